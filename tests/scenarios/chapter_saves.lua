@@ -1,0 +1,24 @@
+-- The kept chapter saves still load: each, put in place of the player's
+-- save data and quick-loaded with "x", brings back the scene and the item
+-- in hand it was written with.
+
+local demo = require("lib.demo")
+local story = require("lib.story")
+
+demo.start_new_game()
+demo.close_hints()
+local chapters = {{"attic", "ring"}, {"range", "tin_medal"}, {"tower", "sun_disc"},
+                  {"herb_garden", "herb_bundle"}, {"tower", "tower_key"}, {"lab"}, {"1_2_0"}, {"harbour"}}
+for n, want in ipairs(chapters) do
+  local f = assert(io.open(story.path(n), "rb"))
+  local document = f:read("*a")
+  f:close()
+  local before = reports()
+  set_save_document(document)
+  key("x")
+  demo.wait_active(want[1])
+  assert(held() == want[2], "chapter " .. n .. ": held " .. tostring(held()))
+  assert(reports() == before, "chapter " .. n .. " loads without a complaint")
+  demo.close_hints()
+end
+assert(flag("gift_of_travel") == "true" and flag("harbour_saved") == "true" and flag("story_done") == "null")
