@@ -33,6 +33,8 @@
 namespace {
 
 const int kScreenW = 800, kScreenH = 600;
+// The least square, in pixels, that a way a player clicks shows on the screen.
+const int kTargetSide = 60;
 const char* const kVethraWorld = "vethra";
 const char* const kBookScene = "basement_quest_book";
 const char* const kRandomSleepingRoom = "random_sleeping_zone_room";
@@ -67,6 +69,9 @@ struct Way {
   str hidden;
   // The navigator kind of a journey: "through_space" or "through_time".
   str journey;
+  // The side of the largest square a player can click in to take a click
+  // way that has masks; -1 for other ways.
+  int target = -1;
 };
 
 struct StateMap {
@@ -247,9 +252,7 @@ class StateMasks {
   str Name(size_t i) const { return mMasks[i]->GetName(); }
 
   // Empty when a player can click some pixel of one of the masks; otherwise
-  // what lies over them. Simple, action and panel masks are always there and
-  // take the click first; an item's mask comes and goes with its item, so it
-  // hides nothing for sure.
+  // what lies over them.
   str Hidden(const std::vector<size_t>& which) const {
     std::set<str> over;
     bool seen = false;
@@ -261,21 +264,9 @@ class StateMasks {
       int y1 = std::min(kScreenH, image->GetY() + image->GetHeight());
       for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-          const TPoint point(x, y);
-          if (!mMasks[i]->HitTest(point)) continue;
+          if (!mMasks[i]->HitTest(TPoint(x, y))) continue;
           seen = true;
-          bool covered = false;
-          if (mPanel && mPanel->Covers(x, y)) {
-            over.insert("the panel");
-            covered = true;
-          }
-          for (size_t j = 0; j < i; ++j) {
-            if (AlwaysThere(j) && mMasks[j]->HitTest(point)) {
-              over.insert("mask \"" + Name(j) + "\"");
-              covered = true;
-            }
-          }
-          if (!covered) return str();
+          if (!Covered(i, x, y, &over)) return str();
         }
       }
     }
@@ -283,7 +274,60 @@ class StateMasks {
     return "lies under " + Join(std::vector<str>(over.begin(), over.end()), " and ");
   }
 
+  // The side in pixels of the largest square a player can click anywhere in
+  // to take one of the masks: a way is easy to find only when the target is
+  // a good size, not when a sliver of it shows above the panel.
+  int ClearSquare(const std::vector<size_t>& which) const {
+    // Only the masks' own rectangles on the screen can hold the square.
+    int x0 = kScreenW, y0 = kScreenH, x1 = 0, y1 = 0;
+    for (size_t i : which) {
+      if (TImage* image = mMasks[i]->GetImage()) {
+        x0 = std::min(x0, std::max(0, image->GetX()));
+        y0 = std::min(y0, std::max(0, image->GetY()));
+        x1 = std::max(x1, std::min(kScreenW, image->GetX() + image->GetWidth()));
+        y1 = std::max(y1, std::min(kScreenH, image->GetY() + image->GetHeight()));
+      }
+    }
+    // Each cell holds the side of the largest clear square whose lower right
+    // corner it is, from the row above and the cell to the left.
+    std::vector<int> above(std::max(0, x1 - x0) + 1, 0), row(above.size(), 0);
+    int best = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        bool clear = false;
+        for (size_t i : which)
+          if (!clear && mMasks[i]->HitTest(TPoint(x, y)) && !Covered(i, x, y, nullptr)) clear = true;
+        size_t c = size_t(x - x0) + 1;
+        row[c] = clear ? std::min({above[c - 1], above[c], row[c - 1]}) + 1 : 0;
+        best = std::max(best, row[c]);
+      }
+      std::swap(above, row);
+    }
+    return best;
+  }
+
  private:
+  // Whether a click at (x, y) on mask `i` is taken first by the panel or by
+  // a mask before it, naming them in `over`. Simple, action and panel masks
+  // are always there and take the click first; an item's mask comes and goes
+  // with its item, so it hides nothing for sure.
+  bool Covered(size_t i, int x, int y, std::set<str>* over) const {
+    bool covered = false;
+    if (mPanel && mPanel->Covers(x, y)) {
+      if (!over) return true;
+      over->insert("the panel");
+      covered = true;
+    }
+    for (size_t j = 0; j < i; ++j) {
+      if (AlwaysThere(j) && mMasks[j]->HitTest(TPoint(x, y))) {
+        if (!over) return true;
+        over->insert("mask \"" + Name(j) + "\"");
+        covered = true;
+      }
+    }
+    return covered;
+  }
+
   bool AlwaysThere(size_t i) const {
     return mTypes[i].empty() || mTypes[i] == "action" || mTypes[i] == "panel";
   }
@@ -439,7 +483,7 @@ class MapReader {
 
     for (size_t i = 0; i < masks.Count(); ++i)
       if (masks.Type(i) == "action")
-        AddClick("mask \"" + masks.Name(i) + "\"", LinksOf(masks.Node(i)), [&] { return masks.Hidden({i}); });
+        AddClick("mask \"" + masks.Name(i) + "\"", LinksOf(masks.Node(i)), masks, {i});
     ReadItems(node, masks);
 
     static const char* const kBorders[] = {"left", "right", "top", "bottom", "exit"};
@@ -485,7 +529,7 @@ class MapReader {
       std::vector<size_t> own;
       for (size_t m = 0; m < masks.Count(); ++m)
         if (maskNames.count(masks.Name(m))) own.push_back(m);
-      AddClick("item \"" + names[i] + "\"", links, [&] { return own.empty() ? str() : masks.Hidden(own); });
+      AddClick("item \"" + names[i] + "\"", links, masks, own);
     }
   }
 
@@ -574,11 +618,15 @@ class MapReader {
     return scenes;
   }
 
-  // A click way, with what hides it: asked only of a way that leads somewhere,
-  // since it reads the masks' pixels.
-  template <class Hidden>
-  void AddClick(const str& what, const std::vector<str>& links, Hidden hidden) {
-    if (Way* way = AddWay(kClick, what, links)) way->hidden = hidden();
+  // A click way through the masks `which` (none: used from the hand,
+  // anywhere), with what hides it and how large a target it is: asked only
+  // of a way that leads somewhere, since it reads the masks' pixels.
+  void AddClick(const str& what, const std::vector<str>& links, const StateMasks& masks,
+                const std::vector<size_t>& which) {
+    Way* way = AddWay(kClick, what, links);
+    if (!way || which.empty()) return;
+    way->hidden = masks.Hidden(which);
+    way->target = way->hidden.empty() ? masks.ClearSquare(which) : 0;
   }
 
   // A way to the scenes `links` name in the current world, or null when
@@ -679,6 +727,7 @@ class MapReader {
         mState = &state;
         for (const str& broken : state.broken) Problem(broken);
         ReportDeadEnd(start, arrivals);
+        ReportSmallTargets();
       }
     }
   }
@@ -706,6 +755,21 @@ class MapReader {
       Problem("the game names no scene to go to when it ends");
     else if (!mState->endScreen)
       Problem("has no way out");
+  }
+
+  // A way a player clicks that shows too little of itself to be found: less
+  // than a square of kTargetSide clear of the panel and of the masks over
+  // it. A way hidden whole is the dead-end and reach checks' business.
+  void ReportSmallTargets() {
+    for (const Way& way : mState->ways) {
+      if (way.target < 0 || !way.hidden.empty() || way.target >= kTargetSide) continue;
+      std::vector<str> to;
+      for (const Place& target : way.targets) to.push_back("\"" + target.scene + "\"");
+      Problem(str::format(
+          "%s (to %s) is a target of %d by %d px clear of the panel and the masks over it; a "
+          "way needs %d by %d",
+          way.what.c_str(), Join(to, ", ").c_str(), way.target, way.target, kTargetSide, kTargetSide));
+    }
   }
 
   OGame* mGame = nullptr;

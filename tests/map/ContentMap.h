@@ -16,7 +16,9 @@
 // line each: a listed scene that cannot be reached from the start of the
 // game, a scene state that cannot be left (no way at all, or ways only under
 // the panel or another mask), a way that leads to a scene its world does not
-// list. Empty when nothing is. Needs the renderer open and the window types
-// registered (the travel selections are built from their scripts); makes and
-// leaves behind the game's shared objects.
+// list, a way a player clicks that shows less than a square of 60 by 60 px
+// clear of the panel and the masks over it. Empty when nothing is. Needs the
+// renderer open and the window types registered (the travel selections are
+// built from their scripts); makes and leaves behind the game's shared
+// objects.
 std::vector<str> CheckContentMap();

@@ -121,6 +121,13 @@ TEST(MapTest, FixtureTrees) {
         "world \"home\", scene \"cards\", state 1 of 1: the game names no scene to go to when it ends",
         "world \"home\", scene \"prize\", state 1 of 1: has no way out",
         "world \"home\", scene \"tower\", state 1 of 1: has no way out"}},
+      // The door to the hall shows only a sliver above the panel, the door
+      // back only a strip beside the picture over it.
+      {"small_target",
+       {"world \"home\", scene \"hall\", state 1 of 1: mask \"door.png\" (to \"living_room\") is a target of "
+        "40 by 40 px clear of the panel and the masks over it; a way needs 60 by 60",
+        "world \"home\", scene \"living_room\", state 1 of 1: mask \"door.png\" (to \"hall\") is a target of "
+        "50 by 50 px clear of the panel and the masks over it; a way needs 60 by 60"}},
       {"broken_link",
        {"world \"home\", scene \"crypt\", state 1 of 1: mask \"door.png\" leads to scene \"nowhere\", which "
         "world "
