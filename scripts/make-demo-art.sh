@@ -51,7 +51,9 @@ convert content/images/scenes/hall.png \
 room content/images/scenes/attic.png '#5a4630' '#3c2c1c'
 convert content/images/scenes/attic.png \
   -fill '#2a1f14' -draw "polygon 0,0 400,0 0,300" -fill '#2a1f14' -draw "polygon 800,0 400,0 800,300" \
-  -fill '#1a120c' -draw "rectangle 350,520 450,590" \
+  -fill '#1a120c' -stroke '#6b4a2b' -strokewidth 3 -draw "rectangle 341,437 458,498" \
+  -stroke '#8a6a44' -strokewidth 5 -draw "line 375,446 375,498" -draw "line 425,446 425,498" \
+  -draw "line 375,462 425,462" -draw "line 375,482 425,482" -stroke none \
   -fill '#1a2440' -stroke '#6b4a2b' -strokewidth 4 -draw "rectangle 42,32 128,88" -draw "line 85,32 85,88" \
   -fill '#f3e2a8' -stroke none -draw "circle 105,50 105,56" \
   -depth 8 -strip -define png:color-type=6 content/images/scenes/attic.png
@@ -67,7 +69,7 @@ mask content/images/masks/living_room_switch.png 30x40
 mask content/images/masks/living_room_book.png 70x36
 mask content/images/masks/hall_door.png 100x270
 mask content/images/masks/hall_stairs.png 200x300
-mask content/images/masks/attic_hatch.png 100x70
+mask content/images/masks/attic_hatch.png 120x64
 mask content/images/masks/hall_workshop_door.png 70x230
 
 # Items, 40 by 40 each, and their masks: opaque where the item is.

@@ -1,6 +1,5 @@
--- Up to the attic, a hidden-object scene over the whole screen: its items
--- are taken by their shape and put back like any other, and the hatch leads
--- down again.
+-- Up to the attic: its items are taken by their shape and put back like
+-- any other, and the hatch leads down again.
 
 local demo = require("lib.demo")
 
@@ -26,5 +25,5 @@ click(400, 150) -- empty attic
 assert(held() == nil)
 assert(registry("ring") == 0)
 
-click(400, 555) -- the hatch
+click(400, 470) -- the hatch
 wait_active("hall")

@@ -1,9 +1,9 @@
 -- The panel follows the scene: the full strip with the inventory in the
--- living room (kind 0), only the box of the exit and book buttons over the
--- full-screen attic (kind 3), and nothing but the thin band at the end
--- screen (kind 4), where no menu button shows. Only the panel's opaque
--- pixels keep clicks from the scene: the attic's hatch below the strip's
--- place still takes its click.
+-- living room (kind 0), only the box of the exit and book buttons over a
+-- full-screen scene (kind 3: the attic, made one in this test's copy of the
+-- content), and nothing but the thin band at the end screen (kind 4), where
+-- no menu button shows. Only the panel's opaque pixels keep clicks from the
+-- scene: the attic's hatch below the strip's place still takes its click.
 
 local demo = require("lib.demo")
 
