@@ -20,8 +20,8 @@ mkdir -p content/images/scenes content/images/masks content/images/book content/
 # right.
 out=content/images/scenes/basement_quest_book.png
 png -size 800x600 gradient:'#3a2616'-'#1a0f08' -fill '#2a1a0e' -draw "rectangle 0,520 800,600" \
-  -fill '#8a1c1c' -draw "polygon 730,0 770,0 770,70 750,56 730,70" \
-  -font $font -pointsize 14 -fill '#e8ce96' -annotate +729+90 'Close'
+  -fill '#8a1c1c' -draw "polygon 720,0 780,0 780,80 750,66 720,80" \
+  -font $font -pointsize 14 -fill '#e8ce96' -annotate +732+100 'Close'
 
 # The board the open book lies on (the item's own picture), 640 by 440.
 out=content/anim/book/board.png
@@ -70,4 +70,4 @@ mask() {  # mask OUT WxH
 }
 mask content/images/masks/mask_left_page.png 300x400
 mask content/images/masks/mask_right_page.png 300x400
-mask content/images/masks/book_close.png 40x70
+mask content/images/masks/book_close.png 60x80

@@ -43,7 +43,7 @@ harbour content/images/scenes/harbour_burnt.png -fill '#303030' -draw "ellipse 3
   -fill '#e06020' -draw "polygon 260,400 280,340 300,400" -draw "polygon 330,395 345,350 360,395"
 mask content/images/masks/harbour_stair.png 160x200
 mask content/images/masks/harbour_pier.png 240x70
-mask content/images/masks/harbour_back.png 800x140
+mask content/images/masks/harbour_back.png 800x160
 
 # The sea from the catapult's tower: the far edge at y 150, the shore at 450.
 # Once the game is over the tower is a view, with steps down to the harbour.
@@ -52,8 +52,9 @@ sea=(-size 800x600 gradient:'#b0c8e0'-'#e0e8f0' -fill '#1e4a70' -draw "rectangle
 out=content/images/scenes/harbour_sea.png
 png "${sea[@]}"
 out=content/images/scenes/harbour_view.png
-png "${sea[@]}" -fill '#8a8070' -draw "rectangle 330,452 470,500" -fill '#6a6050' \
-  -draw "rectangle 330,462 470,466" -draw "rectangle 330,476 470,480" -draw "rectangle 330,490 470,494"
+png "${sea[@]}" -fill '#8a8070' -draw "rectangle 330,430 470,500" -fill '#6a6050' \
+  -draw "rectangle 330,440 470,444" -draw "rectangle 330,456 470,460" -draw "rectangle 330,472 470,476" \
+  -draw "rectangle 330,488 470,492"
 
 # A ship: a hull and a sail, then twelve frames in which it burns and sinks.
 # Its mask is a clear picture over the hull: only the hull takes a stone.

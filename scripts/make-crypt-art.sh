@@ -29,15 +29,15 @@ out=content/images/scenes/crypt.png
 png -size 800x600 xc:'#3c3a44' -fill '#24222a' -draw "polygon 0,600 0,440 800,440 800,600" \
   -fill '#2a2830' -draw "rectangle 20,150 100,420" -fill '#4a4852' \
   -draw "rectangle 20,390 100,420" -draw "rectangle 30,340 100,370" -draw "rectangle 40,290 100,320" \
-  -fill '#5a5060' -draw "rectangle 650,250 750,400" -fill '#2a4a6a' -draw "ellipse 700,255 50,12 0,360" \
+  -fill '#5a5060' -draw "rectangle 650,250 730,400" -fill '#2a4a6a' -draw "ellipse 690,255 40,12 0,360" \
   -fill '#1a1a1e' -draw "ellipse 580,420 40,22 0,360" \
-  -fill '#2a2830' -draw "rectangle 760,150 800,420" -fill '#6a5a40' -draw "rectangle 766,160 800,420"
+  -fill '#2a2830' -draw "rectangle 740,150 800,420" -fill '#6a5a40' -draw "rectangle 746,160 800,420"
 # The cellar's door down to the crypt is drawn with the cellar.
 mask content/images/masks/cellar_crypt.png 80x200
 mask content/images/masks/crypt_stairs.png 80x270
 mask content/images/masks/sparkle_mask.png 40x40
 # A mask is found by its file name: these two are named for the rules.
-out=content/images/masks/cistern; png -size 100x150 xc:'#ffffff'
+out=content/images/masks/cistern; png -size 80x150 xc:'#ffffff'
 out=content/images/masks/cauldron; png -size 80x44 xc:'#ffffff'
 
 # The glinting spot, and its touch: nothing, then a bright star.

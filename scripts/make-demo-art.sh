@@ -30,17 +30,17 @@ room() {  # room OUT WALL FLOOR
 room content/images/scenes/living_room_dark.png '#1d1a22' '#15110f'
 convert content/images/scenes/living_room_dark.png \
   -fill '#3a2a1c' -draw "rectangle 620,150 720,420" -fill '#6a6a70' -draw "rectangle 100,220 130,260" \
-  -fill '#0c0907' -draw "rectangle 120,470 240,550" \
-  -fill '#2a2018' -draw "rectangle 430,300 520,306" -fill '#3a1616' -draw "rectangle 445,274 505,299" \
+  -fill '#0c0907' -draw "rectangle 120,436 240,499" \
+  -fill '#2a2018' -draw "rectangle 430,300 520,306" -fill '#3a1616' -draw "rectangle 445,240 505,299" \
   -depth 8 -strip -define png:color-type=6 content/images/scenes/living_room_dark.png
 room content/images/scenes/living_room_lit.png '#8a6a48' '#4a3322'
 convert content/images/scenes/living_room_lit.png \
   -fill '#6b4a2b' -draw "rectangle 620,150 720,420" -fill '#e0e0e8' -draw "rectangle 100,220 130,260" \
   -fill '#fff3c0' -draw "circle 400,80 400,110" -fill '#5a3a28' -draw "rectangle 250,380 420,440" \
-  -fill '#3a2616' -draw "rectangle 120,470 240,550" -stroke '#6b4a2b' -strokewidth 3 -draw "line 120,510 240,510" \
-  -fill '#b08a50' -stroke none -draw "circle 180,490 180,496" \
-  -fill '#5a3a22' -draw "rectangle 430,300 520,306" -fill '#7a2424' -draw "rectangle 445,274 505,299" \
-  -fill '#d9b77a' -draw "rectangle 449,278 501,281" -draw "rectangle 449,292 501,295" \
+  -fill '#3a2616' -draw "rectangle 120,436 240,499" -stroke '#6b4a2b' -strokewidth 3 -draw "line 120,468 240,468" \
+  -fill '#b08a50' -stroke none -draw "circle 180,452 180,458" \
+  -fill '#5a3a22' -draw "rectangle 430,300 520,306" -fill '#7a2424' -draw "rectangle 445,240 505,299" \
+  -fill '#d9b77a' -draw "rectangle 449,246 501,249" -draw "rectangle 449,290 501,293" -draw "circle 475,269 475,277" \
   -depth 8 -strip -define png:color-type=6 content/images/scenes/living_room_lit.png
 room content/images/scenes/hall.png '#4a5a52' '#2b2a26'
 convert content/images/scenes/hall.png \
@@ -65,8 +65,8 @@ mask() {  # mask OUT WxH
 }
 mask content/images/masks/living_room_door.png 100x270
 mask content/images/masks/living_room_switch.png 30x40
-# The quest book on its shelf in the living room.
-mask content/images/masks/living_room_book.png 70x36
+# The quest book standing on its shelf in the living room.
+mask content/images/masks/living_room_book.png 70x66
 mask content/images/masks/hall_door.png 100x270
 mask content/images/masks/hall_stairs.png 200x300
 mask content/images/masks/attic_hatch.png 120x64
@@ -162,7 +162,7 @@ convert content/images/scenes/cellar.png \
   -stroke '#8a6a44' -strokewidth 6 -draw "line 370,0 370,300" -draw "line 430,0 430,300" \
   -draw "line 370,60 430,60" -draw "line 370,130 430,130" -draw "line 370,200 430,200" -draw "line 370,270 430,270" \
   -depth 8 -strip -define png:color-type=6 content/images/scenes/cellar.png
-mask content/images/masks/living_room_trapdoor.png 120x80
+mask content/images/masks/living_room_trapdoor.png 120x64
 mask content/images/masks/cellar_ladder.png 80x300
 
 # The light around a held item in the dark: clear in the middle, black at

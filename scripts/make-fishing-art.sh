@@ -32,8 +32,9 @@ out=content/images/masks/pier_path.png; png -size 100x180 xc:'#ffffff'
 out=content/images/masks/pier_harbour.png; png -size 320x64 xc:'#ffffff'
 out=content/images/masks/boathouse_closed.png; png -size 120x160 xc:'#ffffff'
 out=content/images/masks/boathouse_opened.png; png -size 120x160 xc:'#ffffff'
-# The planks at the end of the pier, back from the fished-out water.
-out=content/images/masks/pier_fishing_planks.png; png -size 300x60 xc:'#ffffff'
+# The planks at the end of the pier, back from the fished-out water: the
+# part of them that shows above the panel (285-515, 440-500).
+out=content/images/masks/pier_fishing_planks.png; png -size 230x60 xc:'#ffffff'
 
 # The boathouse door, shut and open, as two 120 by 160 cells.
 frame -size 120x160 xc:'#5a3a1e' -fill '#3a2410' -draw "rectangle 8,8 112,152"
@@ -43,7 +44,8 @@ sheet content/anim/pier/boathouse.png
 # The water from the end of the pier; the game's own picture.
 out=content/images/scenes/pier_fishing.png
 png -size 800x600 gradient:'#a8cce8-#7aa8c8' -fill '#2a5878' -draw "rectangle 0,240 800,600" \
-  -fill '#8a6a44' -draw "polygon 250,600 550,600 520,470 280,470"
+  -fill '#8a6a44' -draw "polygon 250,600 550,600 515,440 285,440" -stroke '#5a4428' -strokewidth 2 \
+  -draw "line 350,440 342,600" -draw "line 400,440 400,600" -draw "line 450,440 458,600"
 
 # The float, 40 by 40 cells: 0 held up, 1 the splash, 2 and 3 resting and
 # bobbing, 4 and 5 drawn left and right, 6 pulled under, 7 an empty hook,

@@ -30,7 +30,7 @@ out=content/images/scenes/lab_lit.png
 png "${lab_room[@]}" -fill '#ff8a30' -draw "ellipse 400,302 34,10 0,360" -fill '#ffd060' -draw "ellipse 400,304 14,5 0,360"
 mask lab_exit 80x270
 # The crypt's door to here is drawn with the crypt.
-mask crypt_lab 40x270
+mask crypt_lab 60x270
 
 # The device: a burner, a round copper still and its spout, 160 by 200;
 # the flame belongs to the lit room behind it.
