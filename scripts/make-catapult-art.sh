@@ -53,8 +53,8 @@ out=content/images/scenes/harbour_sea.png
 png "${sea[@]}"
 out=content/images/scenes/harbour_view.png
 png "${sea[@]}" -fill '#8a8070' -draw "rectangle 330,430 470,500" -fill '#6a6050' \
-  -draw "rectangle 330,440 470,444" -draw "rectangle 330,456 470,460" -draw "rectangle 330,472 470,476" \
-  -draw "rectangle 330,488 470,492"
+  -draw "rectangle 330,442 470,445" -draw "rectangle 330,458 470,461" -draw "rectangle 330,474 470,477" \
+  -draw "rectangle 330,490 470,493"
 
 # A ship: a hull and a sail, then twelve frames in which it burns and sinks.
 # Its mask is a clear picture over the hull: only the hull takes a stone.
