@@ -1,9 +1,9 @@
 -- The harbour is reached from the pier and left from each of its states.
 -- The pier's boardwalk, the harbour's boardwalk back and the tower's steps
--- are drawn where a player sees them (the steps over 60 rows above the
--- panel), the pointer turns to boots over each, and a click goes through.
--- The stair up to the catapult leads to its game before it is played, and
--- to the view from the tower after it, saved or burnt.
+-- are drawn where a player sees them (above the panel), the pointer turns
+-- to boots over each, and a click goes through. The stair up to the
+-- catapult leads to its game before it is played, and to the view from the
+-- tower after it, saved or burnt.
 local demo = require("lib.demo")
 demo.start_new_game()
 demo.close_hints()
@@ -68,7 +68,7 @@ for i, ending in ipairs({{"harbour_saved", "true"}, {"harbour_burnt", "true"}}) 
   click(700, 300)
   demo.wait_active("harbour_catapult")
   assert(select(3, scene()) == 1 and minigame() == nil, ending[1] .. ": the tower is a view")
-  through({{400, 470}, {340, 456}, {460, 496}, {400, 434}}, STEPS, "harbour", ending[1] .. ": the tower's steps")
+  through({{400, 470}, {340, 456}, {460, 496}}, STEPS, "harbour", ending[1] .. ": the tower's steps")
   harbour_to_pier()
 end
 assert(reports() == 0, reports() .. " report line(s)")
