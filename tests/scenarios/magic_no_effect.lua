@@ -4,10 +4,12 @@
 -- garden) and the health magic with nothing to heal stay ready and say so;
 -- invisibility is spent (its time runs on into the next rooms) and says
 -- nothing is watching. In the old keep through space is spent and says it
--- leads nowhere from there.
+-- leads nowhere from there. In the gallery, where the guard watches,
+-- invisibility says nothing more.
 
 local demo = require("lib.demo")
 local sm = require("lib.story_magic")
+local walk = require("lib.walk")
 
 require("lib.chapter_game")(6, "lab")
 
@@ -42,3 +44,11 @@ sm.cast("through_space")
 assert(navigator() == nil, "no journey")
 sm.hint(string_table("hint_no_space_travel"))
 assert(scene() == "keep_hall" and not select(4, scene()), "the keep plays on")
+
+sm.journey("through_time", {"home"}, 220)
+walk.to("gallery")
+tick_until(function() return select(5, magic("invisibility")) end, 1000, "invisibility refilled")
+tick_until(function() return window("popup") ~= "shown" end, 300, "the popup free")
+sm.cast("invisibility")
+tick(1)
+assert(window("popup") ~= "shown", "told in the guard's gallery: " .. tostring(text("popup_text")))
