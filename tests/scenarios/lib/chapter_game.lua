@@ -5,8 +5,8 @@
 local demo = require("lib.demo")
 local story = require("lib.story")
 
--- Chapter `n`'s save loaded; returns once its scene `id` plays, hints
--- closed and every unlocked magic's button ready.
+-- Chapter `n`'s save loaded; returns once its scene `id` plays and its
+-- hints are closed.
 return function(n, id)
   demo.start_new_game()
   local f = assert(io.open(story.path(n), "rb"))
