@@ -122,22 +122,40 @@ void OTimersManager::UpdateSleeping(bool paused) {
 }
 
 void OTimersManager::OnWorldChange(const str& from, const str& to) {
-  OVethraTimerController* air = GetVethra();
-  OTimerIndicator* indicator = OIndicatorsManager::GetInstance()->GetVethra();
   if (from == kVethraWorld && to != kVethraWorld) {
-    air->Stop();
-    indicator->Empty();
-  } else if (from != kVethraWorld && to == kVethraWorld &&
-             OFlagsRegistry::GetInstance()->GetValue("vethra_atmosphere") != "true") {
-    OSoundManager::GetInstance()->PlayNoAirSound();
-    air->Start();
-    indicator->SetTotalTime(air->GetLeftTime());
+    GetVethra()->Stop();
+    OIndicatorsManager::GetInstance()->GetVethra()->Empty();
+  } else if (from != kVethraWorld && to == kVethraWorld) {
+    ArriveOnVethra();
   }
+}
+
+void OTimersManager::ArriveOnVethra() {
+  if (OFlagsRegistry::GetInstance()->GetValue("vethra_atmosphere") == "true") return;
+  OVethraTimerController* air = GetVethra();
+  OSoundManager::GetInstance()->PlayNoAirSound();
+  air->Start();
+  OIndicatorsManager::GetInstance()->GetVethra()->SetTotalTime(air->GetLeftTime());
+}
+
+bool OTimersManager::LeavesEndOnVethra(const str& from) {
+  // Called before the game object moves on, so within one world its state
+  // node is still the one of `from`; a change of world has already entered
+  // the new world's first scene, and its arrival was the world change's.
+  if (!OGame::HasInstance()) return false;
+  OGame* game = OGame::GetInstance();
+  if (game->GetCurrentWorldId() != kVethraWorld || game->GetCurrentSceneId() != from) return false;
+  TXmlNode* state = game->GetCurrentStateNode();
+  return state && state->GetAttribute("type") == "game_over";
 }
 
 void OTimersManager::OnSceneChange(const str& from, const str& to) {
   GetUnderwater()->OnSceneChange(from, to);
   GetSleepingZone()->OnSceneChange(from, to);
+  // Woken from an end on the Vethra, the player stands on it again as after
+  // a journey there: without its atmosphere the air runs afresh. Left
+  // stopped by its time-out, it would stay stopped for the whole stay.
+  if (LeavesEndOnVethra(from)) ArriveOnVethra();
 }
 
 void OTimersManager::StartInvisibility() {

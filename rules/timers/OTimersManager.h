@@ -50,6 +50,8 @@ class OTimersManager {
   // Leaving the Vethra stops its air; arriving there without its atmosphere
   // starts it.
   void OnWorldChange(const str& from, const str& to);
+  // The under-water and sleeping-zone rules; and leaving an end scene of
+  // the Vethra for a scene of it is an arrival there.
   void OnSceneChange(const str& from, const str& to);
   void StartInvisibility();
   // The hints of the Vethra, under-water and poison controllers that the
@@ -83,6 +85,12 @@ class OTimersManager {
   OTimersManager() = default;
   OTimersManager(const OTimersManager&) = delete;
   OTimersManager& operator=(const OTimersManager&) = delete;
+
+  // The Vethra's air from its full time, with the no-air sound, unless its
+  // atmosphere was made.
+  void ArriveOnVethra();
+  // Whether the scene being left is a game-over scene of the Vethra.
+  static bool LeavesEndOnVethra(const str& from);
 
   ITimerController* mControllers[kControllerCount] = {};  // owned
   static OTimersManager* sInstance;

@@ -37,8 +37,12 @@ IHint* OVethraTimerController::MakeHelpedHint() const {
 
 IHint* OVethraTimerController::OnHealthMagic() {
   if (mState != kRunning) return nullptr;
+  // The magic gives back the additional time; it never takes air away, so
+  // with more than that left it has nothing to give and says nothing.
+  const int32_t given = SecondsToMs(mAdditionalTime);
+  if (mLeftTime >= given) return nullptr;
   IHint* hint = MakeHelpedHint();
-  mLeftTime = SecondsToMs(mAdditionalTime);
+  mLeftTime = given;
   if (mIndicator) {
     mIndicator->SetTotalTime(mInitialTime);
     mIndicator->SetText(str());

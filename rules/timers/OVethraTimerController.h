@@ -18,8 +18,9 @@ class OVethraTimerController : public ITimerController {
   void OnIndication(const OTimerIndication& indication) override { ShowIndication(indication); }
   void OnTimeOut() override;
   TXmlNode* GetGuideNode() const override;
-  // While running: the air time becomes the additional time (set, not
-  // added), and the helped hint (the caller's) is returned; else null.
+  // While running with less air left than the additional time: the air
+  // time becomes the additional time and the helped hint (the caller's) is
+  // returned; else null and nothing changes.
   virtual IHint* OnHealthMagic();
 
   int32_t GetInitialTime() const { return mInitialTime; }

@@ -201,8 +201,12 @@ TEST_F(TimersTest, TheHealthMagicHelpsEachRunningHazardItsOwnWay) {
     int32_t leftAfter;
     int state;
   } cases[] = {
-      {"Vethra air: set to its additional time", OTimersManager::kVethra, true, 50000, "air_helped", 30000,
+      {"Vethra air: raised to its additional time", OTimersManager::kVethra, true, 20000, "air_helped", 30000,
        ITimerController::kRunning},
+      {"Vethra air with more left: never less, and no word", OTimersManager::kVethra, true, 50000, nullptr,
+       50000, ITimerController::kRunning},
+      {"Vethra air with just the additional time left: nothing", OTimersManager::kVethra, true, 30000,
+       nullptr, 30000, ITimerController::kRunning},
       {"under water: the additional time added", OTimersManager::kUnderwater, true, 50000, "water_helped",
        80000, ITimerController::kRunning},
       {"poison: cured", OTimersManager::kPoison, true, 50000, "poison_helped", 50000,

@@ -265,6 +265,8 @@ end)
 wait_active("the_end")
 assert(select(5, scene()) == "vethra", "the Vethra's end")
 walk.to("0_0_0")
+assert(timers().vethra.state == 0, "woken on the Vethra, without air again")
+sm.hint(string_table("hint_vethra_no_air"))
 sm.across("0_1_1")
 sm.across("1_2_0")
 demo.click_on("btn_globe")
@@ -322,7 +324,7 @@ local air = timers().under_water.left
 assert(air < 30000 and indicators().underwater.alpha > 0, "the air runs out")
 sm.cast("health")
 assert(timers().under_water.left == air + 15000, "a breath more: " .. timers().under_water.left)
-sm.hint("A breath of air, deep under water.")
+sm.hint(string_table("hint_water_helped"))
 click(400, 20) -- up to the surface
 shown = indicators().underwater
 assert(timers().under_water.state == 1 and shown.total == 0 and shown.alpha == 0, "out, the air stops")

@@ -16,6 +16,9 @@ assert(timers().poison.state == 0, "poisoned")
 demo.go_to("vethra", "0_0_0")
 demo.wait_active("0_0_0")
 assert(timers().vethra.state == 0 and timers().poison.state == 0, "both run")
+-- The health gives air only to a player with less left than it gives.
+tick_until(function() return timers().vethra.left < 2000 end, 100, "the air below two seconds")
+assert(timers().poison.state == 0, "the poison still runs")
 
 local heard = #sounds()
 demo.cast("health")
@@ -25,7 +28,7 @@ assert(timers().vethra.state == 0 and timers().vethra.left == 2000, "the air has
 assert(select(4, scene()), "the effect holds the scene")
 assert(window("hint") == nil, "no hint during the effect")
 tick_until(function() return window("hint") == "shown" end, 100, "the first helped hint")
-assert(text("hint_text") == "You can breathe a little longer.", text("hint_text"))
+assert(text("hint_text") == string_table("hint_air_helped"), text("hint_text"))
 click(400, 100)
 tick(1)
 assert(window("hint") == "shown" and text("hint_text") == "The poison has left you.", text("hint_text"))

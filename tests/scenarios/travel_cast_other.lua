@@ -2,10 +2,11 @@
 -- Invisibility: "are_we_invisible" reads "true" and the overlay shimmers;
 -- its magic effect holds the scene, and two seconds of play after it ends
 -- the player is seen again, the overlay's particles gone. The rainbow
--- outside the garden is not cast at all; in the garden it plays, shows its
--- picture and runs its action ("rainbow_seen"). Through space from the old
--- keep, a world the navigator does not lead from, runs the configured
--- action ("no_space_travel"), opens no journey and still spends the magic.
+-- outside the garden is not cast at all, and says so; in the garden it
+-- plays, shows its picture and runs its action ("rainbow_seen"). Through
+-- space from the old keep, a world the navigator does not lead from, runs
+-- the configured action (a hint that says so), opens no journey and still
+-- spends the magic.
 
 local demo = require("lib.demo")
 
@@ -30,6 +31,8 @@ local heard = #sounds()
 demo.cast("rainbow")
 assert(#sounds() == heard and flag("rainbow_seen") == "null", "no rainbow in the living room")
 assert(select(5, magic("rainbow")), "the button stays ready")
+tick(1)
+assert(text("popup_text") == string_table("hint_rainbow_not_here"), tostring(text("popup_text")))
 
 demo.go_to("home", "garden")
 demo.wait_active("garden")
@@ -45,8 +48,10 @@ demo.wait_active("keep_hall")
 heard = #sounds()
 demo.cast("through_space")
 assert(sounds()[heard + 1] == "sounds/space_magic.wav", tostring(sounds()[heard + 1]))
-assert(flag("no_space_travel") == "true")
 assert(not select(5, magic("through_space")), "the magic is spent")
 assert(navigator() == nil, "no journey")
+tick_until(function() return window("hint") == "shown" end, 40, "the configured hint")
+assert(text("hint_text") == string_table("hint_no_space_travel"), tostring(text("hint_text")))
+click(400, 100)
 tick(40)
 assert(scene() == "keep_hall" and select(2, scene()) == 1 and not select(4, scene()), "the keep plays on")

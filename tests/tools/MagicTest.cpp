@@ -3,6 +3,7 @@
 
 #include "PanelTestUtil.h"
 #include "game/OGameConfig.h"
+#include "rules/timers/OPoisonTimerController.h"
 #include "sdk/TImage.h"
 #include "sdk/TReport.h"
 #include "sdk/TXmlNode.h"
@@ -280,12 +281,19 @@ TEST_F(MagicTest, ACastIsRefusedWhileLockedOrDisallowedAndOnlyHealthWorksAsleep)
     bool client, enabled, locked, asleep;
     const char* magic;
     bool cast;
+    bool told;  // a notice says why nothing happened
+    bool poisoned;
   } cases[] = {
-      {false, true, false, false, "through_time", false},  // between scenes
-      {true, true, true, false, "through_time", false},   {true, true, true, false, "health", false},
-      {true, false, false, false, "through_time", false}, {true, false, false, false, "health", false},
-      {true, true, false, true, "through_time", false},   {true, true, false, true, "health", true},
-      {true, true, false, false, "through_time", true},   {true, true, false, false, "health", true},
+      {false, true, false, false, "through_time", false, false, false},  // between scenes
+      {true, true, true, false, "through_time", false, false, false},
+      {true, true, true, false, "health", false, false, false},
+      {true, false, false, false, "through_time", false, true, false},
+      {true, false, false, false, "health", false, true, false},
+      {true, true, false, true, "through_time", false, true, false},
+      {true, true, false, true, "health", true, false, false},
+      {true, true, false, false, "through_time", true, false, false},
+      {true, true, false, false, "health", false, true, false},  // nothing to heal: kept
+      {true, true, false, false, "health", true, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(str::format("%s client %d enabled %d locked %d asleep %d", c.magic, int(c.client),
@@ -299,6 +307,9 @@ TEST_F(MagicTest, ACastIsRefusedWhileLockedOrDisallowedAndOnlyHealthWorksAsleep)
     scene.enabled = c.enabled;
     scene.journeys = 0;
     OFlagsRegistry::GetInstance()->SetValue("are_we_sleeping", c.asleep ? "true" : "false");
+    OTimersManager::GetInstance()->GetPoison()->Stop();
+    if (c.poisoned) OTimersManager::GetInstance()->GetPoison()->StartWithTime(10);
+    const size_t notices = OPopupQueue::GetInstance()->GetPending().size();
     if (c.locked) panel->Lock();
     if (index == 1)
       control->onHealthMagicButtonClick();
@@ -307,8 +318,11 @@ TEST_F(MagicTest, ACastIsRefusedWhileLockedOrDisallowedAndOnlyHealthWorksAsleep)
     if (c.locked) panel->Unlock();
     EXPECT_EQ(button->GetMagicState(), c.cast ? GMagicButton::kEmptied : GMagicButton::kReady);
     EXPECT_EQ(scene.journeys, c.cast && index == 5 ? 1 : 0);
+    EXPECT_EQ(OPopupQueue::GetInstance()->GetPending().size(), notices + (c.told ? 1 : 0));
     if (index == 1) {
       EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("are_we_sleeping"), "false") << c.cast;
+      EXPECT_EQ(OTimersManager::GetInstance()->GetPoison()->GetState(),
+                c.poisoned && !c.cast ? ITimerController::kRunning : ITimerController::kStopped);
     }
   }
   panel->SetClient(nullptr);

@@ -14,6 +14,7 @@
 #include "game/OGame.h"
 #include "game/OGameConfig.h"
 #include "game/OMousePointerManager.h"
+#include "game/OPopupQueue.h"
 #include "game/OSoundManager.h"
 #include "items/IItem.h"
 #include "items/OComboGuide.h"
@@ -61,6 +62,7 @@ class PanelTest : public testing::Test {
     OSoundManager::DeleteInstance();
     OGame::DeleteInstance();
     OComboGuide::DeleteInstance();
+    OPopupQueue::DeleteInstance();
     OGameConfig::DeleteInstance();
   }
   // The fixture's panel, built by its script as the game builds its own.

@@ -10,6 +10,7 @@
 #include "game/OGame.h"
 #include "game/OGameConfig.h"
 #include "game/OMousePointerManager.h"
+#include "game/OPopupQueue.h"
 #include "game/OSoundManager.h"
 #include "items/IItem.h"
 #include "items/ItemTypeIds.h"
@@ -36,6 +37,13 @@ const char* const GMagicControl::kMagicIds[kMagicCount] = {"fire",    "health", 
                                                            "rainbow", "through_space", "through_time"};
 
 namespace {
+// The words of a cast that cannot act, as string-table keys.
+const char* const kNoMagicHereKey = "hint_no_magic_here";
+const char* const kOnlyHealthInDreamKey = "hint_only_health_in_dream";
+const char* const kNothingToHealKey = "hint_health_nothing";
+const char* const kNobodyWatchesKey = "hint_invisible_unwatched";
+const char* const kNoRainbowHereKey = "hint_rainbow_not_here";
+
 void Orphan(TWindow* w) {
   if (w && w->GetParent()) w->GetParent()->OrphanChild(w);
 }
@@ -283,10 +291,24 @@ void GMagicControl::Load(TXmlNode* panel) {
 bool GMagicControl::CanCast(int index) {
   if (mLocked) return false;
   IPanelClient* client = mPanel ? mPanel->GetClient() : nullptr;
-  if (!client || !client->IsMagicEnabled()) return false;
+  if (!client) return false;
+  // A scene that takes no magic, or a dream, would swallow the click with
+  // the button still full: the player is told why nothing happened.
+  if (!client->IsMagicEnabled()) {
+    Tell(kNoMagicHereKey, "No magic works here");
+    return false;
+  }
   GScene* scene = GGamePanel::CurrentScene();
   if (scene && scene->GetInteractionMode() != 0) return false;
-  return index == IndexOf("health") || OFlagsRegistry::GetInstance()->GetValue("are_we_sleeping") != "true";
+  if (index != IndexOf("health") && OFlagsRegistry::GetInstance()->GetValue("are_we_sleeping") == "true") {
+    Tell(kOnlyHealthInDreamKey, "Only health works in dreams");
+    return false;
+  }
+  return true;
+}
+
+void GMagicControl::Tell(const char* key, const char* fallback) {
+  OPopupQueue::GetInstance()->PushString(key, fallback);
 }
 
 void GMagicControl::StartRestore(int index) {
@@ -343,17 +365,26 @@ void GMagicControl::onFireMagicButtonClick() {
 void GMagicControl::onHealthMagicButtonClick() {
   const int index = IndexOf("health");
   if (!CanCast(index)) return;
-  OSoundManager::GetInstance()->PlayMagicSound("health");
   OFlagsRegistry* flags = OFlagsRegistry::GetInstance();
   OTimersManager* timers = OTimersManager::GetInstance();
   if (flags->GetValue("are_we_sleeping") == "true") {
+    OSoundManager::GetInstance()->PlayMagicSound("health");
     flags->SetValue("are_we_sleeping", "false");
     // Waking cures as well; the sleeper is not shown what was helped.
     GMagicEffect::DropHints(timers->ApplyHealthMagic());
     if (GGameWnd* game = mPanel ? mPanel->GetGameWnd() : nullptr) game->ShowWakeUpEffect();
     timers->GetSleepingHints()->Stop();
   } else {
-    ShowEffect("health", timers->ApplyHealthMagic());
+    std::vector<IHint*>* helped = timers->ApplyHealthMagic();
+    // Each hazard it helped answers with its words; with none, the magic
+    // did nothing, and it is kept for when it can.
+    if (helped->empty()) {
+      GMagicEffect::DropHints(helped);
+      Tell(kNothingToHealKey, "Nothing to heal yet");
+      return;
+    }
+    OSoundManager::GetInstance()->PlayMagicSound("health");
+    ShowEffect("health", helped);
   }
   StartRestore(index);
 }
@@ -366,13 +397,28 @@ void GMagicControl::onInvisibilityMagicButtonClick() {
   OTimersManager::GetInstance()->StartInvisibility();
   OFlagsRegistry::GetInstance()->SetValue("are_we_invisible", "true");
   ShowEffect("invisibility");
+  // Its time runs on into the next scenes, so a cast is never wasted and is
+  // spent; where nothing watches, the player is told so.
+  if (!AnyWatcherHere()) Tell(kNobodyWatchesKey, "Unseen, but no one watches");
+}
+
+bool GMagicControl::AnyWatcherHere() {
+  GScene* scene = GGamePanel::CurrentScene();
+  OItemsManager* items = scene ? scene->GetItemsManager() : nullptr;
+  if (!items) return false;
+  for (IItem* item : items->GetItems())
+    if (item && item->IsKindOf(ItemTypeId::ORaptorItem)) return true;
+  return false;
 }
 
 void GMagicControl::onRainbowMagicButtonClick() {
   const int index = IndexOf("rainbow");
   if (!CanCast(index)) return;
   TXmlNode* rainbow = OGameConfig::GetInstance()->GetGameScreenChild("rainbow_magic");
-  if (!rainbow || OGame::GetInstance()->GetCurrentSceneId() != rainbow->GetAttribute("work_scene_id")) return;
+  if (!rainbow || OGame::GetInstance()->GetCurrentSceneId() != rainbow->GetAttribute("work_scene_id")) {
+    Tell(kNoRainbowHereKey, "No rainbow to raise here");
+    return;
+  }
   OSoundManager::GetInstance()->PlayMagicSound("rainbow");
   ShowEffect("rainbow");
   RunSceneAction(rainbow->GetChild("action"));

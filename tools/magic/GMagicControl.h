@@ -77,8 +77,13 @@ class GMagicControl : public TWindow {
  private:
   // Whether a cast of the magic may happen now: the control unlocked, the
   // scene allowing magic and in plain play, and (for all but health) the
-  // player awake. A refused cast does nothing at all.
+  // player awake. A refused cast uses nothing up; a scene without magic and
+  // a dream say so.
   bool CanCast(int index);
+  // One line to the player through the popup queue.
+  static void Tell(const char* key, const char* fallback);
+  // Whether an item of the current scene sees the player unless invisible.
+  static bool AnyWatcherHere();
   // Empties the magic's button, which then refills.
   void StartRestore(int index);
   // The full-screen effect of the magic, with the hints it hands on.
