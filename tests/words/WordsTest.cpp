@@ -43,9 +43,9 @@ const char* const kPopupKeys[] = {"hint_game_saved", "hint_game_not_saved", "hin
                                   "hint_no_room_at_door", "hint_vethra_no_way"};
 const char* const kNoticeKeys[] = {"notice_prefs_moved",  "notice_prefs_kept",  "notice_save_cut",
                                    "notice_load_refused", "notice_no_autosave", "notice_save_damaged"};
-// Scripts that are no window the player reads: the game's start, its panel
-// (its labels are checked as buttons are not), the shared menu pieces, and
-// the tools' own demonstrations.
+// Scripts that are no window of words, or that only the running game can
+// build: the game's start and its screen with the panel, the shared menu
+// pieces, and the tools' own demonstrations.
 const std::set<str> kNotShown = {"scripts/mainloop.lua",      "scripts/game.lua",
                                  "scripts/menukit.lua",       "scripts/empty.lua",
                                  "scripts/particle_test.lua", "scripts/visual_demo.lua"};
@@ -234,10 +234,12 @@ std::vector<str> CheckWords(const str& root) {
   checker.Dialogs();
 
   std::set<str> scripts = shown.scripts;
-  for (const char* folder : {"scripts", "scripts/book"})
+  for (const char* folder : {"scripts", "scripts/book"}) {
+    if (!fs::is_directory(fs::path(std::string(root)) / folder)) continue;
     for (const auto& entry : fs::directory_iterator(fs::path(std::string(root)) / folder))
       if (entry.path().extension() == ".lua")
         scripts.insert(str(folder) + "/" + entry.path().filename().string());
+  }
   const std::vector<str> popups(std::begin(kPopupKeys), std::end(kPopupKeys));
   const std::vector<str> notices(std::begin(kNoticeKeys), std::end(kNoticeKeys));
   for (const str& script : scripts) {
