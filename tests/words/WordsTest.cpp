@@ -92,7 +92,8 @@ void ForEachElement(TXmlNode* node, const std::function<void(TXmlNode*)>& visit)
 
 // A hint is any text the content names by a "hint_" key (a guide hint, a
 // hint action or result, a timer's or an item's hint), in the kind of window
-// its element's "hint_type" asks for; a caption is a "caption" attribute.
+// its element's "hint_type" asks for; a caption is a "caption" attribute or
+// the text of an element named for a caption ("locked_caption" ...).
 Shown ReadContent(const str& root) {
   Shown shown;
   for (const char* folder : {"cfg", "layouts", "worlds"}) {
@@ -107,7 +108,9 @@ Shown ReadContent(const str& root) {
         e->ResetAttributes();
         while (e->GetNextAttribute(&name, &value)) values.emplace_back(name, value);
         for (const auto& nv : values) {
-          if (nv.first == "caption" && !nv.second.empty()) shown.captions.insert(nv.second);
+          const bool caption =
+              nv.first.empty() ? e->GetName().find("caption") != str::npos : nv.first == "caption";
+          if (caption && !nv.second.empty()) shown.captions.insert(nv.second);
           if (nv.second.starts_with("hint_") && Strings()->Has(nv.second))
             shown.hints[nv.second].insert(ParseHintKind(e->GetAttribute("hint_type")));
           if (nv.second.starts_with("scripts/") && nv.second.ends_with(".lua"))
@@ -231,6 +234,14 @@ std::vector<str> CheckWords(const str& root) {
   for (const auto& hint : shown.hints)
     for (int kind : hint.second) checker.Hint(kind, hint.first);
   for (const str& key : shown.captions) checker.Caption(key);
+  // A caption's words that nothing shows say nothing true of the game.
+  TXmlNode strings;
+  if (strings.ParseFile(TPlatform::ResolvePath("strings/strings.xml")))
+    ForEachElement(&strings, [&](TXmlNode* e) {
+      const str key = e->GetAttribute("key");
+      if (key.starts_with("cap_") && !shown.captions.count(key))
+        checker.problems.push_back("the caption " + key + ": no thing of the content shows it");
+    });
   checker.Dialogs();
 
   std::set<str> scripts = shown.scripts;
@@ -286,6 +297,7 @@ TEST(WordsTest, EachKindOfWindow) {
       {"cook_tutorial_text", "scripts/cook_tutorial.lua \"cook_tutorial_text\": is"},
       {"note_tablet", "scripts/note_tablet.lua \"tablet_text\": is"},
       {"dlg_old_man_thanks", "the dialog old_man: dlg_old_man_thanks is"},
+      {"cap_nowhere", "the caption cap_nowhere: no thing of the content shows it"},
   };
   TXmlNode strings;
   ASSERT_TRUE(strings.ParseFile((tree / "strings" / "strings.xml").string()));
@@ -296,6 +308,9 @@ TEST(WordsTest, EachKindOfWindow) {
       if (table->GetChildAt(i)->GetAttribute("key") == c.key)
         table->GetChildAt(i)->SetContent(
             str(c.key) == "cap_coin" || str(c.key) == "hint_game_saved" ? tooLong : longer);
+  TXmlNode* unshown = table->CreateChild("s");
+  unshown->SetAttribute("key", "cap_nowhere");
+  unshown->SetContent("A caption of nothing");
   ASSERT_TRUE(strings.SaveFile((tree / "strings" / "strings.xml").string()));
 
   const std::vector<str> problems = CheckWords(tree.string());
