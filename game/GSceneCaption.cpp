@@ -93,6 +93,9 @@ void OSceneCaption::Refresh() {
   mFrameWidth = mMiddleCount * mMiddleW + mRightW + mLeftW;
   mFrameHeight = mMiddleH;
   mFrameTop = anchorY;
+  // Near the panel the caption goes above the pointer, as it goes to its
+  // left near the right edge.
+  if (mFrameTop + mFrameHeight > kBottomLimit) mFrameTop = anchorY - mFrameHeight;
   mFrameLeft = anchorX + kGap;
   // Near the right edge the caption goes to the left of the pointer.
   if (mFrameLeft + mFrameWidth > kRightLimit) mFrameLeft = anchorX - mFrameWidth - kGap;

@@ -13,7 +13,9 @@ class TXmlNode;
 class OSceneCaption : public TWindow {
   TWINDOW_CLASS(OSceneCaption, TWindow)
  public:
-  enum { kGap = 30, kRightLimit = 789 };
+  // kBottomLimit is the game panel's top edge: the panel covers the screen's
+  // bottom 100 rows, and a frame reaching into it cannot be read.
+  enum { kGap = 30, kRightLimit = 789, kBottomLimit = 500 };
   OSceneCaption();
   // With the look given directly instead of read from game_screen.
   explicit OSceneCaption(const TXmlNode* look);

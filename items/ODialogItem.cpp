@@ -36,9 +36,12 @@ TImage* MakeBubble(TXmlNode* pos, const char* texture) {
   return bubble;
 }
 
-// A phrase text window: `prefix` "my_" for the player's, "his_" for the
-// interlocutor's, each with its width, place and Lua style table.
-TText* MakeText(TXmlNode* dialog, const str& prefix, GFrontItemHolder* holder) {
+void Orphan(TWindow* window) {
+  if (window && window->GetParent()) window->GetParent()->OrphanChild(window);
+}
+}  // namespace
+
+TText* ODialogItem::MakePhraseText(TXmlNode* dialog, const str& prefix, GFrontItemHolder* holder) {
   TText* text = new TText();
   if (holder) holder->AdoptChild(text);
   if (!dialog) return text;
@@ -51,11 +54,6 @@ TText* MakeText(TXmlNode* dialog, const str& prefix, GFrontItemHolder* holder) {
                      dialog->GetAttribute(prefix + "default_y").to_int());
   return text;
 }
-
-void Orphan(TWindow* window) {
-  if (window && window->GetParent()) window->GetParent()->OrphanChild(window);
-}
-}  // namespace
 
 ODialogItem::~ODialogItem() {
   ReleaseWindows();
@@ -128,8 +126,8 @@ ODialogItem* ODialogItem::CreateFromXml(const str& name, TXmlNode* node, IItemsM
   item->mBubbleWindow = new TWindow();
   item->mBubbleWindow->SetWindowSize(800, 600);
   if (frontHolder) frontHolder->AdoptChild(item->mBubbleWindow);
-  item->mPlayerText = MakeText(dialog, "my_", frontHolder);
-  item->mInterlocutorText = MakeText(dialog, "his_", frontHolder);
+  item->mPlayerText = MakePhraseText(dialog, "my_", frontHolder);
+  item->mInterlocutorText = MakePhraseText(dialog, "his_", frontHolder);
 
   if (TXmlNode* action = node->GetChild("result_action"))
     item->mResultAction = OActionFactory::CreateAction(action, owner ? owner->GetMasksManager() : nullptr);

@@ -39,6 +39,11 @@ class ODialogItem : public OItem {
   // be null, and then that part is not shown.
   static ODialogItem* CreateFromXml(const str& name, TXmlNode* node, IItemsManager* owner,
                                     TWindow* backgroundLayer, GFrontItemHolder* frontHolder);
+  // A phrase text window as the dialog shows it: `prefix` "my_" for the
+  // player's, "his_" for the interlocutor's, each with its width, place and
+  // Lua style table from the `dialog` element; adopted by `holder` when one
+  // is given.
+  static TText* MakePhraseText(TXmlNode* dialog, const str& prefix, GFrontItemHolder* holder);
   // The scene creator: the windows come from the owner's scene.
   static IItem* CreateForScene(const str& name, TXmlNode* node, IItemsManager* owner);
   // One coordinate of the panel after `step` of `steps` slide updates from

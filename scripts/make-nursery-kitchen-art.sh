@@ -70,8 +70,8 @@ png -size 300x500 xc:none -fill '#c82828' -draw "rectangle 0,0 299,99" -fill '#2
   -font DejaVu-Sans -pointsize 15 -fill white -stroke none \
   -annotate +12+32 "Look around: the pointer changes\nover what you can take or use." \
   -annotate +12+132 "Click an item to take it; click a\ncell of the panel to keep it there." \
-  -annotate +12+232 "Click what you hold on a thing\nin the scene to use it there." \
-  -annotate +12+332 "The book on the panel tells\nwhat to do next." \
+  -annotate +12+232 "Click a thing with what you hold to\ntry it there. A right click uses what\nyou hold: it strikes a match." \
+  -annotate +12+332 "Once the quest book is found, its\nbutton on the panel opens it: each\nchapter and what is done in it." \
   -annotate +12+432 "Escape opens the menu: save, load,\noptions, and this help."
 out=content/images/tutorial/track.png
 png -size 300x20 xc:'#3a4658'

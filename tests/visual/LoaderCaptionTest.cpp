@@ -138,6 +138,15 @@ TEST(SceneCaption, PlacedBesideTheAnchorAndFlippedNearTheEdge) {
   c->Refresh();
   EXPECT_EQ(780 - 30, c->GetFrameRect().right);  // its right end 30 pixels left of the anchor
 
+  // Over the panel's top edge it would not be read: it goes above the pointer
+  // there, and stays at the pointer's height where it just fits.
+  c->SetAnchor(100, 490);
+  c->Refresh();
+  EXPECT_EQ(TRect(130, 466, 130 + width, 490), c->GetFrameRect());
+  c->SetAnchor(100, 476);
+  c->Refresh();
+  EXPECT_EQ(476, c->GetFrameRect().top);
+
   // Narrow text still gets a middle piece.
   c->SetText("i");
   EXPECT_EQ(1, c->GetMiddleCount());
