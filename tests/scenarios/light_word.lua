@@ -22,4 +22,4 @@ tick_until(function() return window("hint") == "shown" end, 10, "the light's wor
 local words = text("hint_text")
 assert(words == string_table("hint_house_lit"), "the light's word first: " .. tostring(words))
 assert(select(3, scene()) == 0, "the room still dark as the word comes")
-assert(not words:lower():find("%%f[%%a]lit%%f[%%A]"), "the word calls a dark house lit: " .. words)
+assert(not words:lower():find("%f[%a]lit%f[%A]"), "the word calls a dark house lit: " .. words)
