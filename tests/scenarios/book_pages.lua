@@ -28,6 +28,18 @@ local CARDS_TICK = {430, 154}
 local SHEARS_TICK = {434, 378}
 local ROPE_TICK = {434, 408}
 
+-- Whether the words of a line on the garden's dark plate are written pale,
+-- so that they read on it: some pixel of the line's box is.
+local function pale_words(x, y)
+  for dy = 0, 23 do
+    for dx = 0, 99 do
+      local r, g, b = pixel(x + dx, y + dy)
+      if r > 200 and g > 190 and b > 130 then return true end
+    end
+  end
+  return false
+end
+
 local function read_book(spread)
   walk.to("living_room")
   bk.open()
@@ -62,6 +74,8 @@ assert(task("take_the_shears") and not task("cut_it"))
 read_book(2)
 assert(ticked(SHEARS_TICK[1], SHEARS_TICK[2]), "the shears are ticked")
 assert(not ticked(ROPE_TICK[1], ROPE_TICK[2]), "no tick for a rope not cut, with the shears in hand")
+assert(pale_words(SHEARS_TICK[1] + 26, SHEARS_TICK[2]) and pale_words(ROPE_TICK[1] + 26, ROPE_TICK[2]),
+  "the garden's lines read on its plate")
 -- The chapter's page is not open: the book turns no further.
 bk.click(bk.RIGHT)
 tick(2)
