@@ -87,12 +87,13 @@ bk.click(bk.CLOSE)
 wait_active("living_room")
 
 -- Chapter 2, the tavern's games, across the lane from the garden: the card
--- sought twice wins the silver coin; two bottles shot win the medal.
+-- shown, followed by eye through the swaps and found twice, wins the silver
+-- coin; two bottles shot win the medal.
 local cards = require("lib.cards")
 walk.to("tavern_cards")
 assert(held() == nil, "the table takes what the hand held")
-cards.choose(true)
-cards.choose(true)
+cards.pick(true)
+cards.pick(true)
 tick_until(function() return held() == "silver_coin" end, 100, "the silver coin")
 assert(flag("cards_won") == "true")
 wait_active("tavern")
