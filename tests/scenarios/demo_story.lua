@@ -13,6 +13,14 @@ local pn = require("lib.panel")
 
 local function wait_active(id) demo.wait_active(id, 400) end
 
+-- The story played another way (story_losses.lua) sets STORY_VARIANT:
+-- `entered(game)` is called as each game has been entered, and
+-- `before_end()` and `at_end()` around the story's end.
+local variant = rawget(_G, "STORY_VARIANT") or {}
+local function hook(name, ...)
+  if variant[name] then variant[name](...) end
+end
+
 -- Runs `f` without drawing its frames, for the long plays and waits whose
 -- frames are never looked at; the next tick draws again.
 local function undrawn(f)
@@ -92,6 +100,7 @@ wait_active("living_room")
 local cards = require("lib.cards")
 walk.to("tavern_cards")
 assert(held() == nil, "the table takes what the hand held")
+hook("entered", "cards")
 cards.pick(true)
 cards.pick(true)
 tick_until(function() return held() == "silver_coin" end, 100, "the silver coin")
@@ -104,6 +113,7 @@ walk.to("range")
 tick_until(function() return top_modal() == "tutorial_shooter" end, 10, "the range's tutorial")
 demo.click_on("tutorial_shooter_ok")
 tick(1)
+hook("entered", "range")
 local range = minigame()
 for i = 1, 2 do
   click(range.goals[i].x, range.goals[i].y)
@@ -131,6 +141,7 @@ assert(held() == nil, "the key is used up")
 tick_until(function() return select(2, item("door")) == "stUnlocked" end, 60, "the door open")
 local mirrors = require("lib.mirrors")
 walk.to("tower_mirrors")
+hook("entered", "mirrors")
 for i = 1, 3 do mirrors.lay(i - 1, i) end
 demo.click_on("btn_done")
 tick_until(function() return held() == "sun_disc" end, 300, "the sun disc")
@@ -144,6 +155,7 @@ story.chapter_end(3)
 -- its three herbs stored win the bundle.
 local fishing = require("lib.fishing")
 walk.to("pier_fishing")
+hook("entered", "fishing")
 undrawn(function() assert(fishing.until_key(), "no key fish in sixty casts") end)
 fishing.done()
 wait_active("pier")
@@ -155,6 +167,7 @@ fetch("herb_garden", "herb_plan", 620, 460)
 walk.to("herb_garden_plants")
 assert(panel().kind == 11, "the plants panel")
 plants.close_tutorial()
+hook("entered", "plants")
 for j, name in ipairs({"mint", "sage", "fern"}) do plants.store(name, j - 1) end
 demo.click_on("btn_done")
 tick_until(function() return held() == "herb_bundle" end, 60, "the herb bundle")
@@ -171,6 +184,7 @@ pn.store() -- the bundle kept in the inventory
 assert(held() == nil)
 walk.to("kitchen")
 nursery.close_cook_tutorial()
+hook("entered", "kitchen")
 kitchen.click("onion")
 kitchen.click("board")
 kitchen.click("knife")
@@ -194,6 +208,7 @@ kitchen.played("won") -- the played kitchen, a room with a door back
 
 local tag = require("lib.tag")
 walk.to("tower_tag")
+hook("entered", "tiles")
 tag.solve()
 assert(held() == "tower_key" and flag("tag_won") == "true", tostring(held()))
 wait_active("tower")
@@ -283,7 +298,7 @@ assert(scene() == "living_room", scene())
 -- Chapter 8, the harbour along the shore from the pier: five ships sunk
 -- with the catapult save it; the way back leads to the pier.
 local harbour = require("lib.story_harbour")
-undrawn(harbour.save)
+undrawn(function() harbour.save(function() hook("entered", "catapult") end) end)
 story.chapter_end(8)
 harbour.leave()
 
@@ -423,12 +438,14 @@ sm.journey("through_space", {"home"}, 220)
 assert(scene() == "living_room", scene())
 
 -- The end: out through the attic's skylight, the story done.
+hook("before_end")
 walk.to("attic")
 assert(flag("story_done") == "null", "not before the end")
 walk.to("the_end")
 assert(flag("story_done") == "true", "the story is done")
 assert(mission("the_story_ends"))
 tick_until(function() return select(3, scene()) == 0 end, 20, "the end screen that tells the story's end")
+hook("at_end")
 
 -- Every scene of every world the game lists has been stood in.
 local missed = {}
