@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Draws the end screens (a story ended, a game lost at home, a faint on the
-# Vethra) and the two masks that lead to it and away from it:
+# Draws the end screens (the story ended, the skylight reached too early,
+# the air running out on the Vethra or under the water, the poison in each
+# world) and the two masks that lead to it and away from it:
 # the attic's skylight and the end screen's "wake up" door. Needs
 # ImageMagick's convert. The outputs are small and committed; run this again
 # after changing a picture.
@@ -27,12 +28,21 @@ end_screen() {  # end_screen OUT SKY_BOTTOM TITLE TEXT BOX_LINE
     -pointsize 14 -annotate +0+484 "$5" \
     -define png:color-type=2
 }
-end_screen content/images/scenes/the_end.png '#1a1030' 'The night takes you' \
-  'The house'"'"'s story is not over yet: something stopped you on the way.' 'and try again at home'
+# Each end has its own sky, so that no two screens can be told apart only
+# by their words: a scenario reads which one shows by its colour.
+end_screen content/images/scenes/the_end.png '#10304a' 'Not yet' \
+  'The night sky waits, but the games of the house are not all won yet.' 'and play on at home'
 end_screen content/images/scenes/the_end_story.png '#1a1030' 'The End' \
   'Every game of the house is won, and its story is told. The night sky is yours.' 'and play on at home'
 end_screen content/images/scenes/the_end_vethra.png '#301020' 'Out of breath' \
   'The Vethra'"'"'s thin air was not enough, and you fainted under its sky.' 'on the Vethra'"'"'s first field'
+end_screen content/images/scenes/end_under_water.png '#0a3a3a' 'Out of breath' \
+  'The air under the water ran out before you came up again.' 'and try again at home'
+poison_text='The poison worked faster than any cure you found.'
+end_screen content/images/scenes/end_poison.png '#2a3a0a' 'Poisoned' "$poison_text" 'and try again at home'
+end_screen content/images/scenes/end_poison_vethra.png '#2a3a0a' 'Poisoned' "$poison_text" \
+  'on the Vethra'"'"'s first field'
+end_screen content/images/scenes/end_poison_keep.png '#2a3a0a' 'Poisoned' "$poison_text" 'in the old keep'"'"'s hall'
 out=content/images/masks/the_end_wake.png
 png -size 200x80 xc:white -define png:color-type=6
 out=content/images/masks/attic_skylight.png

@@ -79,8 +79,8 @@ assert(held() == "ring")
 story.chapter_end(1)
 
 -- Back in the living room, the quest book read: its first opening turns to
--- the first spread, and turning on reads the first page the chapter
--- unlocked; the other two are open to read.
+-- the first spread, and turning on reads the games' and the end's spread,
+-- open from the start, and the page the chapter unlocked; none lies beyond.
 local bk = require("lib.book")
 walk.to("living_room")
 bk.open()
@@ -89,8 +89,8 @@ for _ = 1, 2 do
   bk.click(bk.RIGHT)
   bk.settle()
 end
-assert(page(3) == 2, "the chapter's first page read")
-assert(page(4) == 1 and page(5) == 1 and page(6) == 0, "its other pages open, the next one not")
+assert(page(3) == 2, "the chapter's page read")
+assert(page(2) == 2 and page(4) == 0, "the pages before it read, none after it open")
 bk.click(bk.CLOSE)
 wait_active("living_room")
 
@@ -276,9 +276,9 @@ assert(scene() == "0_0_0" and timers().vethra.state == 0, "on the Vethra, no air
 sm.hint(string_table("hint_vethra_no_air"))
 undrawn(function() -- a minute of the Vethra's air
   sm.hint(string_table("hint_vethra_air_low"), 3000)
-  tick_until(function() return scene() == "the_end" end, 1000, "the air run out")
+  tick_until(function() return scene() == "end_vethra_air" end, 1000, "the air run out")
 end)
-wait_active("the_end")
+wait_active("end_vethra_air")
 assert(select(5, scene()) == "vethra", "the Vethra's end")
 walk.to("0_0_0")
 sm.across("0_1_1")
@@ -447,11 +447,12 @@ assert(mission("the_story_ends"))
 tick_until(function() return select(3, scene()) == 0 end, 20, "the end screen that tells the story's end")
 hook("at_end")
 
--- Every scene of every world the game lists has been stood in.
+-- Every scene of every world the game lists has been stood in, but the
+-- hazards' own end screens ("end_..."), which game_over_ends.lua reaches.
 local missed = {}
 for world, scenes in pairs(worlds()) do
   for _, id in ipairs(scenes) do
-    if not visited[world .. "/" .. id] then missed[#missed + 1] = world .. "/" .. id end
+    if not visited[world .. "/" .. id] and not id:match("^end_") then missed[#missed + 1] = world .. "/" .. id end
   end
 end
 table.sort(missed)

@@ -25,7 +25,7 @@ assert(mission("the_house_is_lit") == true, "completed inside the same event")
 assert(events_since(seen) ==
          "flag lamp_lit=true, flag house_lit=true, item_create coin, item_get coin, item_create coin, item_get coin",
        events_since(seen))
-assert(page(3) == 1 and page(4) == 1, "both missions' pages unlocked")
+assert(page(3) == 0, "no page: the chapter's page is open from the start")
 assert(flag("house_lit") == "true")
 
 -- The third mission now waits for the way up, then the ring.

@@ -34,7 +34,7 @@ assert(mission("the_attic_treasure") == false)
 click(568, 440) -- the ring's band
 assert(held() == "ring")
 assert(mission("the_attic_treasure") == true)
-assert(page(5) == 1)
+assert(page(3) == 1)
 assert(flag("chapter_one_done") == "true")
 tick(1)
 local doc = save_document()

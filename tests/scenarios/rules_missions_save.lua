@@ -31,10 +31,11 @@ assert(pages == 3, missions)
 assert(missions:find('<mission completed="false" shown="false">%s*<tasks>%s*<item completed="false">.-</item>%s*' ..
                        '<item completed="true">'), missions)
 
--- Played on: the light completes the first two missions and opens pages.
+-- Played on: the light completes the first two missions and sets the
+-- chapter's variable.
 click(115, 240)
 assert(mission("light_the_house") and mission("the_house_is_lit"))
-assert(page(3) == 1 and page(4) == 1)
+assert(flag("house_lit") == "true")
 close_hints()
 
 key("x")
@@ -44,7 +45,7 @@ assert(mission("light_the_house") == false, "back to the coin only")
 assert(mission("the_house_is_lit") == false)
 assert(task("take_the_coin") == true)
 assert(task("turn_on_the_light") == false)
-assert(page(0) == 2 and page(1) == 1 and page(2) == 1 and page(3) == 0 and page(4) == 0)
+assert(page(0) == 2 and page(1) == 1 and page(2) == 1 and page(3) == 0 and flag("house_lit") == "null")
 key("t")
 local again = save_document()
 for _, name in ipairs({"missions_manager", "hints_manager"}) do

@@ -55,10 +55,10 @@ assert(scene() == "pond" and poison().state == 0)
 tick(1)
 assert(poison().state == 1, "stopped")
 local id, state = scene()
-assert(id == "the_end" and state == 2, "fading out to the end: " .. id .. " " .. state)
+assert(id == "end_poison" and state == 2, "fading out to the end: " .. id .. " " .. state)
 shown = indicators().poison
 assert(shown.alpha == 1 and shown.text == "indicator_poison_soon", "the indicator ends shown in full")
-demo.wait_active("the_end")
+demo.wait_active("end_poison")
 shown = indicators().poison
 assert(shown.total == 0 and shown.alpha == 0 and shown.text == "", "the end screen empties the indicator")
 assert(reports() == 0, reports() .. " report line(s)")

@@ -4,14 +4,14 @@ Window{
   {type = "TText", name = "heading", x = 20, y = 20, w = 260, h = 30, text = "The night garden",
     size = 18, color = {60, 36, 20}, align = "center"},
   {type = "TImage", name = "plate", x = 30, y = 60, image = "images/book/plate_garden.png"},
-  -- Ticked once the shears are taken; and while the rope is still to be
-  -- cut, ticked when the player has the rope or the shears.
-  {type = "TText", name = "shears_line", x = 60, y = 320, w = 220, h = 24, text = "The shears",
-    size = 16, color = {60, 36, 20}},
-  {type = "GQuestBookTaskTick", name = "shears_tick", x = 30, y = 320, image = "images/book/tick.png",
+  -- Each line ticked once its task is done; the lines lie on the plate's
+  -- dark night, so they are written in its moon's pale colour.
+  {type = "TText", name = "shears_line", x = 60, y = 298, w = 200, h = 24, text = "The shears",
+    size = 16, color = {243, 226, 168}},
+  {type = "GQuestBookTaskTick", name = "shears_tick", x = 34, y = 298, image = "images/book/tick.png",
     task = "take_the_shears"},
-  {type = "TText", name = "rope_line", x = 60, y = 350, w = 220, h = 24, text = "A rope to cut",
-    size = 16, color = {60, 36, 20}},
-  {type = "GQuestBookItemTick", name = "rope_tick", x = 30, y = 350, image = "images/book/tick.png",
-    mission = "cut_the_rope", num_items = 2, item1 = "rope", item2 = "shears"},
+  {type = "TText", name = "rope_line", x = 60, y = 328, w = 200, h = 24, text = "A rope to cut",
+    size = 16, color = {243, 226, 168}},
+  {type = "GQuestBookTaskTick", name = "rope_tick", x = 34, y = 328, image = "images/book/tick.png",
+    task = "cut_it"},
 }

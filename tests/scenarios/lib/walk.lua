@@ -42,8 +42,11 @@ walk.ways.home = {
   tavern_cards = {{"tavern", 400, 440}},
   range = {{"tavern", 60, 300}},
 }
--- The Vethra's end screen: its box wakes the player on the first field.
-walk.ways.vethra = {the_end = {{"0_0_0", 400, 480}}}
+-- The Vethra's end screens: their box wakes the player on the first field.
+walk.ways.vethra = {end_vethra_air = {{"0_0_0", 400, 480}}, end_poison = {{"0_0_0", 400, 480}}}
+-- The house's other end screens, of the pond's air and of the poison.
+walk.ways.home.end_under_water = {{"living_room", 400, 480}}
+walk.ways.home.end_poison = {{"living_room", 400, 480}}
 
 -- Scenes the search walks into only when they are the goal: the games, the
 -- pond's depths with their running air, the quest book and the end.

@@ -1,0 +1,121 @@
+-- Every way to an end shows its own screen, and only the attic's skylight
+-- ends the story. A new game climbs out too early: "Not yet", no story told.
+-- Then the story's ninth chapter (every game won, the magics earned, kept
+-- by the demo story's play) is loaded with "x", and each hazard is let run
+-- out, each on its own screen in the world where it runs out, none telling
+-- the story; last the skylight tells it. Each screen is read by its sky,
+-- which scripts/make-game-over-art.sh paints in a colour of its own, and its
+-- box wakes the player where it says.
+
+local demo = require("lib.demo")
+local story = require("lib.story")
+local walk = require("lib.walk")
+local pond = require("lib.pond")
+local sm = require("lib.story_magic")
+
+-- The bottom colour of each screen's sky, as the art script paints it.
+local SKY_TOP = {0x05, 0x06, 0x0f}
+local skies = {
+  not_yet = {0x10, 0x30, 0x4a},
+  story = {0x1a, 0x10, 0x30},
+  under_water = {0x0a, 0x3a, 0x3a},
+  poison = {0x2a, 0x3a, 0x0a},
+}
+
+-- The screen `id` in `world` is shown, with the sky `sky`; the story stays
+-- untold unless `told`.
+local function shows(id, world, sky, told)
+  demo.wait_active(id, 2000)
+  assert(select(5, scene()) == world, id .. " in " .. tostring(select(5, scene())))
+  tick(1)
+  -- A vertical gradient over the 600 rows; row 460 lies above the ground.
+  local r, g, b = pixel(100, 460)
+  local got = {r, g, b}
+  for i = 1, 3 do
+    local want = SKY_TOP[i] + (skies[sky][i] - SKY_TOP[i]) * 460 / 599
+    assert(math.abs(got[i] - want) <= 3,
+      string.format("%s shows the sky of %s: %d,%d,%d", id, sky, r, g, b))
+  end
+  assert(mission("the_story_ends") == told and flag("story_done") == (told and "true" or "null"),
+    id .. (told and " tells the story" or " tells no story"))
+end
+
+-- Ticks until the scene `id`, closing each hint as a player does.
+local function until_scene(id)
+  drawing(false)
+  tick_until(function()
+    if window("hint") == "shown" then click(400, 100) end
+    return scene() == id
+  end, 3000, id)
+  drawing(true)
+end
+
+local function wake(where)
+  click(400, 480)
+  demo.wait_active(where)
+  demo.close_hints()
+end
+
+demo.start_new_game()
+local f = assert(io.open(story.path(9), "rb"))
+set_save_document(f:read("*a")) -- the ninth chapter's quick save, for later
+f:close()
+player_only()
+demo.close_hints()
+
+-- Too early: a new game's player climbs out of the skylight.
+walk.to("attic")
+walk.to("the_end")
+shows("the_end", "home", "not_yet", false)
+wake("living_room")
+
+-- A mushroom eaten by the pond, at home.
+walk.to("pond")
+pond.click("mushroom")
+pond.click("mouth")
+assert(timers().poison.state == 0, "poisoned")
+until_scene("end_poison")
+shows("end_poison", "home", "poison", false)
+wake("living_room")
+
+-- The ninth chapter: every game won.
+key("x")
+demo.wait_active("living_room")
+demo.close_hints()
+assert(task("win_the_games"), "the games are won")
+
+-- Under the pond until the air runs out.
+walk.to("pond_under")
+until_scene("end_under_water")
+shows("end_under_water", "home", "under_water", false)
+wake("living_room")
+
+-- A toadstool eaten (the chapter ate the mushroom), then through space to
+-- the Vethra: the poison runs out there before its air does, on the
+-- Vethra's own screen of the poison.
+walk.to("pond")
+pond.click("toadstool")
+pond.click("mouth")
+assert(timers().poison.state == 0, "poisoned")
+sm.journey("through_space", {"vethra"}, 580)
+until_scene("end_poison")
+shows("end_poison", "vethra", "poison", false)
+wake("0_0_0")
+sm.journey("through_space", {"home"}, 220)
+
+-- A nightberry eaten, then through time to the old keep.
+walk.to("pond")
+pond.click("nightberry")
+pond.click("mouth")
+assert(timers().poison.state == 0, "poisoned again")
+sm.journey("through_time", {"old_keep"}, 580)
+until_scene("end_poison")
+shows("end_poison", "old_keep", "poison", false)
+wake("keep_hall")
+sm.journey("through_time", {"home"}, 220)
+
+-- The skylight, with every game won: the story's end.
+walk.to("attic")
+walk.to("the_end")
+shows("the_end", "home", "story", true)
+wake("living_room")
