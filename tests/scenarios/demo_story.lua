@@ -67,13 +67,43 @@ assert(scene() == "living_room")
 
 -- Chapter 1, the dark house: the coin and the light, each with its word;
 -- the gallery's statue and letter, the parlour's talk and the nursery's
--- lesson with the matches; then the attic's feather, shell and ring, whose
--- words show each kind of hint window.
+-- lesson with the matches; the kitchen's game; then the attic's feather,
+-- shell and ring, whose words show each kind of hint window.
 local house = require("lib.story_house")
 house.living_room()
 house.gallery()
 house.parlour()
 house.nursery()
+-- The kitchen behind the nursery lies on the way: three perfect dishes win
+-- the feast token, a game won before the ring is taken, which the story's
+-- end counts all the same.
+local kitchen = require("lib.kitchen")
+local nursery = require("lib.nursery")
+walk.to("kitchen")
+nursery.close_cook_tutorial()
+hook("entered", "kitchen")
+kitchen.click("onion")
+kitchen.click("board")
+kitchen.click("knife")
+kitchen.click("board")
+click(400, 250) -- the knife back where it lay
+tick(10)
+kitchen.click("board_cut")
+kitchen.click("mixer")
+kitchen.put("tomato")
+kitchen.done()
+for _, name in ipairs({"carrot", "potato", "water"}) do kitchen.put(name) end
+kitchen.stir()
+kitchen.done()
+kitchen.put("cherry")
+kitchen.put("flour")
+kitchen.done()
+tick_until(function() return held() == "feast_token" end, 60, "the feast token")
+assert(flag("cook_won") == "true")
+wait_active("nursery")
+pn.store()
+kitchen.played("won") -- the played kitchen, a room with a door back
+walk.to("hall")
 house.attic()
 assert(held() == "ring")
 story.chapter_end(1)
@@ -175,37 +205,10 @@ assert(flag("plants_won") == "true")
 wait_active("herb_garden")
 story.chapter_end(4)
 
--- Chapter 5, the kitchen and the tower's tiles. Three perfect dishes win
--- the feast token. The tiles, as the game deals them, are slid home and
+-- Chapter 5, the tower's tiles, as the game deals them, slid home and
 -- turned upright: the tower key.
-local kitchen = require("lib.kitchen")
-local nursery = require("lib.nursery")
 pn.store() -- the bundle kept in the inventory
 assert(held() == nil)
-walk.to("kitchen")
-nursery.close_cook_tutorial()
-hook("entered", "kitchen")
-kitchen.click("onion")
-kitchen.click("board")
-kitchen.click("knife")
-kitchen.click("board")
-click(400, 250) -- the knife back where it lay
-tick(10)
-kitchen.click("board_cut")
-kitchen.click("mixer")
-kitchen.put("tomato")
-kitchen.done()
-for _, name in ipairs({"carrot", "potato", "water"}) do kitchen.put(name) end
-kitchen.stir()
-kitchen.done()
-kitchen.put("cherry")
-kitchen.put("flour")
-kitchen.done()
-tick_until(function() return held() == "feast_token" end, 60, "the feast token")
-assert(flag("cook_won") == "true")
-wait_active("nursery")
-kitchen.played("won") -- the played kitchen, a room with a door back
-
 local tag = require("lib.tag")
 walk.to("tower_tag")
 hook("entered", "tiles")
