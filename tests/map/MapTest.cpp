@@ -121,6 +121,16 @@ TEST(MapTest, FixtureTrees) {
         "world \"home\", scene \"cards\", state 1 of 1: the game names no scene to go to when it ends",
         "world \"home\", scene \"prize\", state 1 of 1: has no way out",
         "world \"home\", scene \"tower\", state 1 of 1: has no way out"}},
+      // The mission that earns the magics can never be completed: what only
+      // a journey or the rainbow reaches is never reached.
+      {"unearned",
+       {"world \"far\", scene \"field\": cannot be reached from the start" + start,
+        "world \"home\", scene \"rainbow_room\": cannot be reached from the start" + start,
+        "world \"past\", scene \"keep\": cannot be reached from the start" + start,
+        "world \"past\", scene \"vault\": cannot be reached from the start" + start,
+        "world \"vethra\", scene \"0_0_0\": cannot be reached from the start" + start,
+        "world \"vethra\", scene \"1_2_1\": cannot be reached from the start" + start,
+        "world \"vethra\", scene \"gone\": cannot be reached from the start" + start}},
       {"broken_link",
        {"world \"home\", scene \"crypt\", state 1 of 1: mask \"door.png\" leads to scene \"nowhere\", which "
         "world "
