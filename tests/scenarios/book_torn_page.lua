@@ -1,5 +1,5 @@
 -- A page script that builds no window "container" (this tree's
--- scripts/book/stair.lua, the second sheet's front): the book says so once,
+-- scripts/book/games.lua, the second sheet's front): the book says so once,
 -- shows that face empty and goes on turning.
 
 local bk = require("lib.book")

@@ -30,9 +30,9 @@ assert(#worlds >= 3, #worlds .. " worlds")
 local ends = {}
 for _, world in ipairs(worlds) do
   for _, id in ipairs(world.scenes) do
-    -- The game's end comes last: the game is over there.
-    if id == "the_end" then
-      ends[#ends + 1] = world.name
+    -- The game's ends come last: the game is over there.
+    if id == "the_end" or id:match("^end_") then
+      ends[#ends + 1] = {world.name, id}
     else
       demo.go_to(world.name, id)
       tick_until(function() return scene() == id and select(2, scene()) == 1 end, 400, world.name .. "/" .. id)
@@ -83,8 +83,8 @@ assert(reports() == 0, "the menu: " .. reports() .. " report line(s)")
 -- Each world's end, last: the game is over there, but the picker still
 -- leads on.
 assert(#ends >= 2, #ends .. " game-over scenes")
-for _, world in ipairs(ends) do
-  demo.go_to(world, "the_end")
+for _, at in ipairs(ends) do
+  demo.go_to(at[1], at[2])
   tick(100)
-  assert(reports() == 0, world .. "/the_end: " .. reports() .. " report line(s)")
+  assert(reports() == 0, at[1] .. "/" .. at[2] .. ": " .. reports() .. " report line(s)")
 end

@@ -19,6 +19,7 @@ local skies = {
   not_yet = {0x10, 0x30, 0x4a},
   story = {0x1a, 0x10, 0x30},
   under_water = {0x0a, 0x3a, 0x3a},
+  vethra_air = {0x30, 0x10, 0x20},
   poison = {0x2a, 0x3a, 0x0a},
 }
 
@@ -46,7 +47,7 @@ local function until_scene(id)
   tick_until(function()
     if window("hint") == "shown" then click(400, 100) end
     return scene() == id
-  end, 3000, id)
+  end, 5000, id)
   drawing(true)
 end
 
@@ -89,6 +90,13 @@ walk.to("pond_under")
 until_scene("end_under_water")
 shows("end_under_water", "home", "under_water", false)
 wake("living_room")
+
+-- Through space to the Vethra, whose air runs out.
+sm.journey("through_space", {"vethra"}, 580)
+until_scene("end_vethra_air")
+shows("end_vethra_air", "vethra", "vethra_air", false)
+wake("0_0_0")
+sm.journey("through_space", {"home"}, 220)
 
 -- A toadstool eaten (the chapter ate the mushroom), then through space to
 -- the Vethra: the poison runs out there before its air does, on the

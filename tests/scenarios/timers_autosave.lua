@@ -19,7 +19,7 @@ assert(not autosaved(), "no autosave a moment from death")
 assert(window("popup") == nil, "and nothing said")
 
 -- The poison runs out (the end screen) and stops: now it saves.
-demo.wait_active("the_end")
+demo.wait_active("end_poison")
 assert(timers().poison.state == 1)
 autosave()
 tick(1)

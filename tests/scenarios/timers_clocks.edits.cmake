@@ -2,21 +2,11 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../support/short_timers.cmake)
 # The demo has no scroll quest any more; its clock is watched through the
 # mission that once started it, put back in its place.
-edit(cfg/missionscfg.xml [[  <mission name="the_games_outdoors">
+edit(cfg/missionscfg.xml [[  <mission name="down_to_the_pond">
     <tasks>
-      <task name="win_the_fishing">
+      <task name="reach_the_pond">
         <conditions>
-          <won type="flag" flag_name="fish_key" flag_value="true"/>
-        </conditions>
-      </task>
-      <task name="win_the_plants">
-        <conditions>
-          <won type="flag" flag_name="plants_won" flag_value="true"/>
-        </conditions>
-      </task>
-      <task name="win_the_catapult">
-        <conditions>
-          <won type="flag" flag_name="harbour_saved" flag_value="true"/>
+          <there type="scene_enter" scene_id="pond"/>
         </conditions>
       </task>
     </tasks>

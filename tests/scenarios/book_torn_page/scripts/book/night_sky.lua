@@ -1,0 +1,1 @@
+../../../../../content/scripts/book/night_sky.lua
