@@ -72,6 +72,9 @@ struct Way {
   // The side of the largest square a player can click in to take a click
   // way that has masks; -1 for other ways.
   int target = -1;
+  // The magic the way is cast with; a way by magic counts only once the
+  // magic is earned.
+  str magic;
 };
 
 struct StateMap {
@@ -82,6 +85,8 @@ struct StateMap {
   std::vector<Way> ways;
   // Ways that lead to a scene the world does not list.
   std::vector<str> broken;
+  // The variables the state's own actions may set, as "name=value".
+  std::set<str> sets;
 };
 
 struct SceneMap {
@@ -105,6 +110,18 @@ std::vector<TXmlNode*> Children(const TXmlNode* node) {
   std::vector<TXmlNode*> out;
   for (size_t i = 0; node && i < node->GetChildCount(); ++i) out.push_back(node->GetChildAt(i));
   return out;
+}
+
+// The variables the elements below `node` set ("name=value"): every
+// element with "flag_name", an action's or a result's, but none inside
+// "conditions", which only ask for them.
+void CollectSets(const TXmlNode* node, std::set<str>& sets) {
+  for (TXmlNode* child : Children(node)) {
+    if (child->GetName() == "conditions") continue;
+    if (!child->GetAttribute("flag_name").empty())
+      sets.insert(child->GetAttribute("flag_name") + "=" + child->GetAttribute("flag_value"));
+    CollectSets(child, sets);
+  }
 }
 
 // ---- the panel ----
@@ -398,7 +415,15 @@ class MapReader {
     }
     for (const str& id : mWorldIds)
       if (mWorlds.count(id) && mGame->GoToWorld(id)) ReadWorld(id);
-    Walk(start);
+    // A magic is cast only once the mission that earns it can be completed
+    // by play: each walk may reach what completes more missions.
+    for (;;) {
+      mReached.clear();
+      Walk(start);
+      std::set<str> earned = EarnedMagics();
+      if (earned == mEarned) break;
+      mEarned = earned;
+    }
     ReportUnreached(start);
     ReportStates(start);
     return mProblems;
@@ -479,6 +504,7 @@ class MapReader {
     int kind = PanelKind(node);
     bool magic = ShowsMagic(kind) && AllowsMagic(node);
     state.endScreen = type == "game_over";
+    CollectSets(node, state.sets);
     StateMasks masks(node, Cover(kind));
 
     for (size_t i = 0; i < masks.Count(); ++i)
@@ -501,8 +527,9 @@ class MapReader {
     ReadGameExits(node, type);
 
     if (type == "sleeping" && magic)
-      AddWay(kWake, "waking by the health magic",
-             OTimersManager::GetInstance()->GetSleepingZone()->GetScenes());
+      if (Way* way = AddWay(kWake, "waking by the health magic",
+                            OTimersManager::GetInstance()->GetSleepingZone()->GetScenes()))
+        way->magic = "health";
     if (type == "vethra" && magic && mThroughSpace) AddWay(kMap, "the Vethra map", MapScenes());
     if (magic) ReadCasts();
     if (ShowsBookButton(kind) && AllowsMagic(node)) AddWay(kCast, "the quest-book button", {kBookScene});
@@ -563,11 +590,13 @@ class MapReader {
     for (const str& world : mSpaceWorlds) AddJourney("through_space", world);
     for (const str& world : mTimeWorlds) AddJourney("through_time", world);
     if (!mThroughSpace)
-      AddWay(kCast, "the through-space magic",
-             LinksOf(mConfig->GetGameScreenChild("impossible_travel_space_action")));
+      if (Way* way = AddWay(kCast, "the through-space magic",
+                            LinksOf(mConfig->GetGameScreenChild("impossible_travel_space_action"))))
+        way->magic = "through_space";
     TXmlNode* rainbow = mConfig->GetGameScreenChild("rainbow_magic");
     if (rainbow && rainbow->GetAttribute("work_scene_id") == mPlace.scene)
-      AddWay(kCast, "the rainbow magic", LinksOf(rainbow->GetChild("action")));
+      if (Way* way = AddWay(kCast, "the rainbow magic", LinksOf(rainbow->GetChild("action"))))
+        way->magic = "rainbow";
   }
 
   void AddJourney(const str& journey, const str& world) {
@@ -575,6 +604,7 @@ class MapReader {
                                "the journey " + journey + " to world \"" + world + "\"",
                                {Place{world, str()}},
                                str(),
+                               journey,
                                journey});
   }
 
@@ -681,13 +711,72 @@ class MapReader {
       if (scene == mScenes.end()) continue;
       for (const StateMap& state : scene->second.states)
         for (const Way& way : state.ways) {
-          if (!way.hidden.empty()) continue;
+          if (!way.hidden.empty() || (!way.magic.empty() && !mEarned.count(way.magic))) continue;
           for (const Place& target : way.targets) {
             Place there = Resolve(target);
             if (!there.scene.empty() && mReached.insert(there).second) queue.push_back(there);
           }
         }
     }
+  }
+
+  // ---- the magics earned ----
+
+  // The magics that the missions completed by play earn: a mission counts
+  // once its predecessor does and each condition of its tasks can be met by
+  // what the player reaches: a variable some reached scene state, item,
+  // composite action or counted mission's result sets to that value, a
+  // scene entered; any other event counts as met.
+  std::set<str> EarnedMagics() {
+    std::set<str> sets, scenes;
+    CollectSets(mConfig->GetItemsGuide(), sets);
+    CollectSets(mConfig->GetCompositeActionsCfg(), sets);
+    for (const Place& place : mReached) {
+      scenes.insert(place.scene);
+      auto scene = mScenes.find(place);
+      if (scene == mScenes.end()) continue;
+      for (const StateMap& state : scene->second.states) sets.insert(state.sets.begin(), state.sets.end());
+    }
+    std::vector<TXmlNode*> missions = Children(mConfig->GetMissionsCfg());
+    std::set<str> done;
+    for (bool more = true; more;) {
+      more = false;
+      for (TXmlNode* mission : missions) {
+        str name = mission->GetAttribute("name");
+        str before = mission->GetAttribute("predecessor_mission");
+        if (done.count(name) || (!before.empty() && !done.count(before)) ||
+            !CanComplete(mission, sets, scenes))
+          continue;
+        done.insert(name);
+        CollectSets(mission, sets);
+        more = true;
+      }
+    }
+    std::set<str> earned;
+    for (TXmlNode* mission : missions)
+      if (done.count(mission->GetAttribute("name"))) CollectMagics(mission, earned);
+    return earned;
+  }
+
+  // The magics the results below `node` (the mission's own or its tasks')
+  // unlock.
+  static void CollectMagics(const TXmlNode* node, std::set<str>& magics) {
+    for (TXmlNode* child : Children(node)) {
+      if (child->GetAttribute("type") == "unlock_magic") magics.insert(child->GetAttribute("magic_id"));
+      CollectMagics(child, magics);
+    }
+  }
+
+  static bool CanComplete(const TXmlNode* mission, const std::set<str>& sets, const std::set<str>& scenes) {
+    for (TXmlNode* task : Children(mission->GetChild("tasks")))
+      for (TXmlNode* condition : Children(task->GetChild("conditions"))) {
+        str type = condition->GetAttribute("type");
+        if (type == "flag" &&
+            !sets.count(condition->GetAttribute("flag_name") + "=" + condition->GetAttribute("flag_value")))
+          return false;
+        if (type == "scene_enter" && !scenes.count(condition->GetAttribute("scene_id"))) return false;
+      }
+    return true;
   }
 
   void ReportUnreached(const Place& start) {
@@ -779,6 +868,7 @@ class MapReader {
   std::map<Place, SceneMap> mScenes;
   std::map<int, std::unique_ptr<PanelCover>> mCovers;
   std::set<Place> mReached;
+  std::set<str> mEarned;
   std::vector<str> mProblems;
   // The world being read.
   bool mThroughSpace = false;

@@ -128,6 +128,16 @@ TEST(MapTest, FixtureTrees) {
         "40 by 40 px clear of the panel and the masks over it; a way needs 60 by 60",
         "world \"home\", scene \"living_room\", state 1 of 1: mask \"door.png\" (to \"hall\") is a target of "
         "50 by 50 px clear of the panel and the masks over it; a way needs 60 by 60"}},
+      // The mission that earns the magics can never be completed: what only
+      // a journey or the rainbow reaches is never reached.
+      {"unearned",
+       {"world \"far\", scene \"field\": cannot be reached from the start" + start,
+        "world \"home\", scene \"rainbow_room\": cannot be reached from the start" + start,
+        "world \"past\", scene \"keep\": cannot be reached from the start" + start,
+        "world \"past\", scene \"vault\": cannot be reached from the start" + start,
+        "world \"vethra\", scene \"0_0_0\": cannot be reached from the start" + start,
+        "world \"vethra\", scene \"1_2_1\": cannot be reached from the start" + start,
+        "world \"vethra\", scene \"gone\": cannot be reached from the start" + start}},
       {"broken_link",
        {"world \"home\", scene \"crypt\", state 1 of 1: mask \"door.png\" leads to scene \"nowhere\", which "
         "world "

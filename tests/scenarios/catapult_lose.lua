@@ -1,6 +1,8 @@
 -- The catapult lost: nobody aims, and the first ship to reach the shore
 -- burns the harbour at once, though a stone is in the air (thrown at the
--- far edge, it is still flying when the ship lands). The harbour follows.
+-- far edge, it is still flying when the ship lands). The harbour follows,
+-- burnt, and its stair leads up to a game dealt afresh: lost, it may be
+-- played again until it is won.
 local catapult = require("lib.catapult")
 local demo = require("lib.demo")
 catapult.start()
@@ -22,3 +24,11 @@ assert(flag("harbour_saved") == "null")
 assert(select(2, scene()) == 2, "the game fades out")
 demo.wait_active("harbour")
 assert(held() == nil)
+
+move(700, 300)
+tick(2)
+assert(pointer() == "stBoots", "the stair: " .. tostring(pointer()))
+click(700, 300)
+demo.wait_active("harbour_catapult")
+assert(minigame() ~= nil and minigame().total_ships == 1, "the game dealt again")
+tick_until(function() return top_modal() == "catapult_tutorial" end, 100, "the catapult's tutorial again")

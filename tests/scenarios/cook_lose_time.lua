@@ -2,10 +2,12 @@
 -- 600 and shows on the next. The cook book open for 100 ticks stops the
 -- clock. On the tick the running time reaches 3600 the game is lost: the
 -- burnt spoon in the hand, "cook_lost" set, back to the nursery. The
--- kitchen is then a plain room with a burnt pot and a door back.
+-- kitchen's game is dealt again at the next visit, as often as it is lost,
+-- with the burnt spoon given only once.
 
 local demo = require("lib.demo")
 local kitchen = require("lib.kitchen")
+local nursery = require("lib.nursery")
 kitchen.enter(true)
 
 kitchen.run_until(599)
@@ -32,6 +34,16 @@ local m = minigame()
 assert(m.time == 3600 and m.finished == 1, m.time)
 assert(held() == "burnt_spoon" and flag("cook_lost") == "true", tostring(held()))
 demo.wait_active("nursery")
-kitchen.played("lost")
 assert(flag("cook_won") == "null")
+require("lib.panel").store()
+for visit = 2, 3 do
+  nursery.go_to_kitchen()
+  assert(minigame() ~= nil and minigame().time == 0, visit .. ": the game dealt again")
+  nursery.close_cook_tutorial()
+  if visit == 2 then
+    kitchen.run_until(3600)
+    demo.wait_active("nursery")
+    assert(held() == nil, "a second burnt spoon: " .. tostring(held()))
+  end
+end
 assert(reports() == 0, reports() .. " report line(s)")

@@ -13,6 +13,14 @@ local pn = require("lib.panel")
 
 local function wait_active(id) demo.wait_active(id, 400) end
 
+-- The story played another way (story_losses.lua) sets STORY_VARIANT:
+-- `entered(game)` is called as each game has been entered, and
+-- `before_end()` and `at_end()` around the story's end.
+local variant = rawget(_G, "STORY_VARIANT") or {}
+local function hook(name, ...)
+  if variant[name] then variant[name](...) end
+end
+
 -- Runs `f` without drawing its frames, for the long plays and waits whose
 -- frames are never looked at; the next tick draws again.
 local function undrawn(f)
@@ -59,13 +67,43 @@ assert(scene() == "living_room")
 
 -- Chapter 1, the dark house: the coin and the light, each with its word;
 -- the gallery's statue and letter, the parlour's talk and the nursery's
--- lesson with the matches; then the attic's feather, shell and ring, whose
--- words show each kind of hint window.
+-- lesson with the matches; the kitchen's game; then the attic's feather,
+-- shell and ring, whose words show each kind of hint window.
 local house = require("lib.story_house")
 house.living_room()
 house.gallery()
 house.parlour()
 house.nursery()
+-- The kitchen behind the nursery lies on the way: three perfect dishes win
+-- the feast token, a game won before the ring is taken, which the story's
+-- end counts all the same.
+local kitchen = require("lib.kitchen")
+local nursery = require("lib.nursery")
+walk.to("kitchen")
+nursery.close_cook_tutorial()
+hook("entered", "kitchen")
+kitchen.click("onion")
+kitchen.click("board")
+kitchen.click("knife")
+kitchen.click("board")
+click(400, 250) -- the knife back where it lay
+tick(10)
+kitchen.click("board_cut")
+kitchen.click("mixer")
+kitchen.put("tomato")
+kitchen.done()
+for _, name in ipairs({"carrot", "potato", "water"}) do kitchen.put(name) end
+kitchen.stir()
+kitchen.done()
+kitchen.put("cherry")
+kitchen.put("flour")
+kitchen.done()
+tick_until(function() return held() == "feast_token" end, 60, "the feast token")
+assert(flag("cook_won") == "true")
+wait_active("nursery")
+pn.store()
+kitchen.played("won") -- the played kitchen, a room with a door back
+walk.to("hall")
 house.attic()
 assert(held() == "ring")
 story.chapter_end(1)
@@ -87,12 +125,14 @@ bk.click(bk.CLOSE)
 wait_active("living_room")
 
 -- Chapter 2, the tavern's games, across the lane from the garden: the card
--- sought twice wins the silver coin; two bottles shot win the medal.
+-- shown, followed by eye through the swaps and found twice, wins the silver
+-- coin; two bottles shot win the medal.
 local cards = require("lib.cards")
 walk.to("tavern_cards")
 assert(held() == nil, "the table takes what the hand held")
-cards.choose(true)
-cards.choose(true)
+hook("entered", "cards")
+cards.pick(true)
+cards.pick(true)
 tick_until(function() return held() == "silver_coin" end, 100, "the silver coin")
 assert(flag("cards_won") == "true")
 wait_active("tavern")
@@ -103,6 +143,7 @@ walk.to("range")
 tick_until(function() return top_modal() == "tutorial_shooter" end, 10, "the range's tutorial")
 demo.click_on("tutorial_shooter_ok")
 tick(1)
+hook("entered", "range")
 local range = minigame()
 for i = 1, 2 do
   click(range.goals[i].x, range.goals[i].y)
@@ -130,6 +171,7 @@ assert(held() == nil, "the key is used up")
 tick_until(function() return select(2, item("door")) == "stUnlocked" end, 60, "the door open")
 local mirrors = require("lib.mirrors")
 walk.to("tower_mirrors")
+hook("entered", "mirrors")
 for i = 1, 3 do mirrors.lay(i - 1, i) end
 demo.click_on("btn_done")
 tick_until(function() return held() == "sun_disc" end, 300, "the sun disc")
@@ -143,6 +185,7 @@ story.chapter_end(3)
 -- its three herbs stored win the bundle.
 local fishing = require("lib.fishing")
 walk.to("pier_fishing")
+hook("entered", "fishing")
 undrawn(function() assert(fishing.until_key(), "no key fish in sixty casts") end)
 fishing.done()
 wait_active("pier")
@@ -154,6 +197,7 @@ fetch("herb_garden", "herb_plan", 620, 460)
 walk.to("herb_garden_plants")
 assert(panel().kind == 11, "the plants panel")
 plants.close_tutorial()
+hook("entered", "plants")
 for j, name in ipairs({"mint", "sage", "fern"}) do plants.store(name, j - 1) end
 demo.click_on("btn_done")
 tick_until(function() return held() == "herb_bundle" end, 60, "the herb bundle")
@@ -161,38 +205,13 @@ assert(flag("plants_won") == "true")
 wait_active("herb_garden")
 story.chapter_end(4)
 
--- Chapter 5, the kitchen and the tower's tiles. Three perfect dishes win
--- the feast token. The tiles, as the game deals them, are slid home and
+-- Chapter 5, the tower's tiles, as the game deals them, slid home and
 -- turned upright: the tower key.
-local kitchen = require("lib.kitchen")
-local nursery = require("lib.nursery")
 pn.store() -- the bundle kept in the inventory
 assert(held() == nil)
-walk.to("kitchen")
-nursery.close_cook_tutorial()
-kitchen.click("onion")
-kitchen.click("board")
-kitchen.click("knife")
-kitchen.click("board")
-click(400, 250) -- the knife back where it lay
-tick(10)
-kitchen.click("board_cut")
-kitchen.click("mixer")
-kitchen.put("tomato")
-kitchen.done()
-for _, name in ipairs({"carrot", "potato", "water"}) do kitchen.put(name) end
-kitchen.stir()
-kitchen.done()
-kitchen.put("cherry")
-kitchen.put("flour")
-kitchen.done()
-tick_until(function() return held() == "feast_token" end, 60, "the feast token")
-assert(flag("cook_won") == "true")
-wait_active("nursery")
-kitchen.played("won") -- the played kitchen, a room with a door back
-
 local tag = require("lib.tag")
 walk.to("tower_tag")
+hook("entered", "tiles")
 tag.solve()
 assert(held() == "tower_key" and flag("tag_won") == "true", tostring(held()))
 wait_active("tower")
@@ -284,7 +303,7 @@ assert(scene() == "living_room", scene())
 -- Chapter 8, the harbour along the shore from the pier: five ships sunk
 -- with the catapult save it; the way back leads to the pier.
 local harbour = require("lib.story_harbour")
-undrawn(harbour.save)
+undrawn(function() harbour.save(function() hook("entered", "catapult") end) end)
 story.chapter_end(8)
 harbour.leave()
 
@@ -424,12 +443,14 @@ sm.journey("through_space", {"home"}, 220)
 assert(scene() == "living_room", scene())
 
 -- The end: out through the attic's skylight, the story done.
+hook("before_end")
 walk.to("attic")
 assert(flag("story_done") == "null", "not before the end")
 walk.to("the_end")
 assert(flag("story_done") == "true", "the story is done")
 assert(mission("the_story_ends"))
 tick_until(function() return select(3, scene()) == 0 end, 20, "the end screen that tells the story's end")
+hook("at_end")
 
 -- Every scene of every world the game lists has been stood in, but the
 -- hazards' own end screens ("end_..."), which game_over_ends.lua reaches.

@@ -2,8 +2,8 @@
 -- The pier's boardwalk, the harbour's boardwalk back and the tower's steps
 -- are drawn where a player sees them (above the panel), the pointer turns
 -- to boots over each, and a click goes through. The stair up to the
--- catapult leads to its game before it is played, and to the view from the
--- tower after it, saved or burnt.
+-- catapult leads to its game until it is won (burnt, the game is dealt
+-- again), and to the view from the tower after it.
 local demo = require("lib.demo")
 demo.start_new_game()
 demo.close_hints()
@@ -55,20 +55,27 @@ demo.click_on("catapult_tutorial_ok")
 go("harbour")
 harbour_to_pier()
 
--- Saved, then burnt: the way back to the pier, and up to the view and down.
-for i, ending in ipairs({{"harbour_saved", "true"}, {"harbour_burnt", "true"}}) do
-  set_flag("harbour_saved", "null")
+-- Burnt, then saved: the way back to the pier; burnt, the stair leads up
+-- to the game again, saved, to the view and down.
+for i, ending in ipairs({{"harbour_burnt", "true"}, {"harbour_saved", "true"}}) do
   set_flag(ending[1], ending[2])
   pier_to_harbour()
-  assert(select(3, scene()) == i - 1, ending[1] .. ": the harbour's state " .. select(3, scene()))
+  assert(select(3, scene()) == 2 - i, ending[1] .. ": the harbour's state " .. select(3, scene()))
   harbour_to_pier()
   pier_to_harbour()
   move(700, 300)
   tick(2)
   click(700, 300)
   demo.wait_active("harbour_catapult")
-  assert(select(3, scene()) == 1 and minigame() == nil, ending[1] .. ": the tower is a view")
-  through({{400, 470}, {340, 456}, {460, 496}}, STEPS, "harbour", ending[1] .. ": the tower's steps")
+  if ending[1] == "harbour_burnt" then
+    assert(select(3, scene()) == 0 and minigame() ~= nil, "burnt: the game is dealt again")
+    tick_until(function() return top_modal() == "catapult_tutorial" end, 100, "the catapult's tutorial")
+    demo.click_on("catapult_tutorial_ok")
+    go("harbour")
+  else
+    assert(select(3, scene()) == 1 and minigame() == nil, ending[1] .. ": the tower is a view")
+    through({{400, 470}, {340, 456}, {460, 496}}, STEPS, "harbour", ending[1] .. ": the tower's steps")
+  end
   harbour_to_pier()
 end
 assert(reports() == 0, reports() .. " report line(s)")

@@ -99,11 +99,10 @@ end
 
 -- The played kitchen, from the nursery: a plain room on the common panel
 -- with no game and no clock, showing what the game left on the counter
--- (`look`: "won", the three dishes; "lost", the burnt pot), whose door on
--- the left leads back to the nursery.
+-- (`look`: "won", the three dishes; a lost game is dealt again), whose door
+-- on the left leads back to the nursery.
 local counter = {
   won = {x = 300, y = 402, rgb = {60, 220, 60}},   -- the salad
-  lost = {x = 450, y = 400, rgb = {40, 32, 24}},   -- the burnt pot
 }
 kitchen.door = {60, 300}
 function kitchen.played(look)
