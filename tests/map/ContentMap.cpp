@@ -605,6 +605,7 @@ class MapReader {
                                {Place{world, str()}},
                                str(),
                                journey,
+                               -1,
                                journey});
   }
 
