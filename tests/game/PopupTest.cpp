@@ -104,6 +104,7 @@ TEST_F(PopupTest, ATextSaidAgainIsNotQueuedTwice) {
   // Once gone, the same words are news again.
   queue->Push("no way");
   EXPECT_EQ(Shown(&layer), "no way");
+  queue->SetParentLayer(nullptr);
 }
 
 // Leaving a place takes its notices away, on show or waiting; the game's
