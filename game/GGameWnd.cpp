@@ -344,12 +344,15 @@ void GGameWnd::RunQuickKeys() {
   while (!mQuickKeys.empty() && mScene && !mScene->IsPaused()) {
     const char key = mQuickKeys.front();
     mQuickKeys.pop_front();
-    if (key == 't')
+    if (key == 't') {
       SaveGame(kQuickSaveSlot, TPlatform::GetInstance()->GetStringTable()->GetString("quicksave"), false);
-    else if (!OSaveData::HasSave(kQuickSaveSlot))
-      OPopupQueue::GetInstance()->PushString(kNoQuickSaveKey, "There is no quick save to load");
-    else if (!LoadGame(kQuickSaveSlot))
-      OPopupQueue::GetInstance()->PushString(kQuickSaveNotLoadedKey, "The quick save could not be loaded");
+    } else if (!LoadGame(kQuickSaveSlot)) {
+      // Asked after the load, which keeps a damaged document aside first.
+      if (!OSaveData::HasSave(kQuickSaveSlot))
+        OPopupQueue::GetInstance()->PushString(kNoQuickSaveKey, "There is no quick save to load");
+      else
+        OPopupQueue::GetInstance()->PushString(kQuickSaveNotLoadedKey, "The quick save could not be loaded");
+    }
   }
 }
 
