@@ -50,6 +50,10 @@ GGameWnd* GGameWnd::sCurrent = nullptr;
 namespace {
 const char* const kNotSavedKey = "hint_game_not_saved";
 const char* const kNoRoomKey = "hint_no_room_at_door";
+const char* const kNoQuickSaveKey = "hint_no_quick_save";
+const char* const kQuickSaveNotLoadedKey = "hint_quick_save_not_loaded";
+const char* const kEarlierAutosaveKey = "save_earlier_autosave";
+const char* const kEarlierQuickSaveKey = "save_earlier_quicksave";
 
 IItem* GameHeldItem() {
   GMousePointer* pointer = GMousePointer::PeekInstance();
@@ -175,6 +179,7 @@ bool GGameWnd::OnTaskAnimate() {
     NavigatorStep();
   else
     SceneStep();
+  RunQuickKeys();
   if (TGameState::GetInstance()->QueryJumpToMenu())
     TWindowManager::GetInstance()->DoLuaString(this, "SendGameMessage('quit')");
   if (mAutosaveRequested) {
@@ -200,7 +205,8 @@ void GGameWnd::SceneStep() {
         refused = true;
         Report("scene \"%s\": no free cell for \"%s\" in the hand; the player stays",
                game->GetCurrentSceneId().c_str(), GameHeldItem()->GetName().c_str());
-        OPopupQueue::GetInstance()->PushString(kNoRoomKey, "Make room in your bag first");
+        OPopupQueue::GetInstance()->PushString(kNoRoomKey, "Make room in your bag first",
+                                               OPopupQueue::kAboutPlace);
       }
       if (refused) {
         // The player stays in the scene on screen. After a refused change of
@@ -321,16 +327,58 @@ bool GGameWnd::OnChar(int ch) {
 }
 
 bool GGameWnd::OnKeyDown(int key, uint32_t flags) {
-  bool playing = mScene && !mScene->IsPaused();
-  if (key == 't') {
-    if (playing)
-      SaveGame(kQuickSaveSlot, TPlatform::GetInstance()->GetStringTable()->GetString("quicksave"), false);
-  } else if (key == 'x') {
-    if (playing) LoadGame(kQuickSaveSlot);
+  if (key == 't' || key == 'x') {
+    // Pressed while a room fades or a hint is up, the key waits until the
+    // game plays again: the player who asked for it goes on trusting it.
+    if (mQuickKeys.empty() || mQuickKeys.back() != key) mQuickKeys.push_back(char(key));
+    RunQuickKeys();
   } else if (mScene) {
     mScene->OnGameKeyDown(char(key), flags);
   }
   return true;
+}
+
+void GGameWnd::RunQuickKeys() {
+  // One at a time: a load fades its scene in, and a save asked for after
+  // it waits for the loaded game to play.
+  while (!mQuickKeys.empty() && mScene && !mScene->IsPaused()) {
+    const char key = mQuickKeys.front();
+    mQuickKeys.pop_front();
+    if (key == 't') {
+      SaveGame(kQuickSaveSlot, TPlatform::GetInstance()->GetStringTable()->GetString("quicksave"), false);
+    } else if (!LoadGame(kQuickSaveSlot)) {
+      // Asked after the load, which keeps a damaged document aside first.
+      if (!OSaveData::HasSave(kQuickSaveSlot))
+        OPopupQueue::GetInstance()->PushString(kNoQuickSaveKey, "There is no quick save to load");
+      else
+        OPopupQueue::GetInstance()->PushString(kQuickSaveNotLoadedKey, "The quick save could not be loaded");
+    }
+  }
+}
+
+void GGameWnd::TakeOverSaveSlots() {
+  // The autosave and the quick save are the running game's: Continue and
+  // 'x' must not bring back a game the player has left. What an earlier game
+  // left in them was the player's all the same, so it moves to the save
+  // window's slots, where Load game finds it; the save window's own saves
+  // stay as they are. Each step is stored whole before the next, so nothing
+  // is lost whenever the game stops.
+  OSaveData* data = OSaveData::GetInstance();
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  auto name = [strings](const char* key, const char* fallback) {
+    return strings->Has(key) ? strings->GetString(key) : str(fallback);
+  };
+  data->MoveToWindowSlot(kQuickSaveSlot, name(kEarlierQuickSaveKey, "Earlier game, quick save"));
+  const int earlier =
+      data->MoveToWindowSlot(kAutosaveSlot, name(kEarlierAutosaveKey, "Earlier game, autosave"));
+  // With autosaves turned off the new game has none until the player saves:
+  // Continue then says so rather than bringing back the earlier game.
+  OUsersManager* users = OUsersManager::GetInstance();
+  if (users && users->IsAutosaveOff()) return;
+  SaveGame(kAutosaveSlot, "Autosave", true);
+  // An earlier game left at its very start (New game twice) is this one:
+  // kept, it would only fill the save window.
+  if (earlier >= 0 && data->SameGame(earlier, kAutosaveSlot)) data->DeleteSave(earlier);
 }
 
 bool GGameWnd::OnKeyUp(int key, uint32_t flags) {
@@ -411,6 +459,7 @@ bool GGameWnd::StartGame(int slot) {
       mScene->OnStart();
       mScene->SetState(GScene::kFadeIn);
       started = true;
+      TakeOverSaveSlots();
     }
   } else {
     started = LoadGame(slot) && mScene;
@@ -435,7 +484,12 @@ GScene* GGameWnd::CreateCurrentScene() {
   }
   mScene = scene;
   GiveHeldItemTo(scene->GetItemsManager());
+  // A state of the same scene (a lamp lit) is the same place; a journey may
+  // reach a scene of the same name in another world.
+  if (game->GetCurrentSceneId() != mShownSceneId || game->GetCurrentWorldId() != mShownWorldId)
+    OPopupQueue::GetInstance()->LeavePlace();
   mShownSceneId = game->GetCurrentSceneId();
+  mShownWorldId = game->GetCurrentWorldId();
   mShownTakesHand = StateTakesHand(node);
   mSceneHost->AdoptChild(scene);
   TScript* script = TWindowManager::GetInstance()->GetScript();
@@ -574,6 +628,8 @@ bool GGameWnd::LoadGame(int slot) {
   // old hand's item away into the loaded inventory and its records.
   if (OMousePointerManager* hand = GMousePointer::PeekManager()) hand->DeleteHeldItem();
   if (mPanel) mPanel->DeleteInventoryItems();
+  // The game on screen is left, even when the save is of the same place.
+  OPopupQueue::GetInstance()->LeavePlace();
   OFlagsRegistry::GetInstance()->Load(save);
   OMinigameRegistry::GetInstance()->Load(save);
   OGame::GetInstance()->Load(save);
@@ -594,6 +650,7 @@ bool GGameWnd::LoadGame(int slot) {
   if (mPanel) mPanel->Load(save, &placed);
   GMousePointer::GetInstance()->LoadItem(save, mScene->GetItemsManager(), &placed);
   if (mPanel) mPanel->RefreshInventoryItems();
+  mScene->OnSavedItemsPlaced();
   mScene->SetState(GScene::kFadeIn);
   return true;
 }

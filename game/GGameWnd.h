@@ -5,6 +5,8 @@
 // game object asks for, answers the quick-save keys and the local menu, and
 // owns the objects of one running game: its destructor deletes them all.
 
+#include <deque>
+
 #include "game/LuaBinding.h"
 #include "sdk/TWindow.h"
 
@@ -109,6 +111,10 @@ class GGameWnd : public TWindow {
   // put away what the hand holds: no free cell in the main inventory.
   bool DoorKeepsHandOut(TXmlNode* node) const;
   void NavigatorStep();
+  // The quick saves and loads pressed, made in order while the game plays.
+  void RunQuickKeys();
+  // A new game's first save: the autosave and quick-save slots made its own.
+  void TakeOverSaveSlots();
   // The particle children of `node` played in the current scene.
   void PlayEffectsInScene(TXmlNode* node);
   // The running effect's tick; a finished one is deleted.
@@ -129,10 +135,12 @@ class GGameWnd : public TWindow {
   TWindow* mSceneHost = nullptr;
   TWindow* mSecondLayer = nullptr;
   bool mAutosaveRequested = false;
+  std::deque<char> mQuickKeys;  // 't' and 'x' not made yet, oldest first
   str mUnused;
   // The scene the current scene window was built for, and whether it is a
   // game that took the hand at its door.
   str mShownSceneId;
+  str mShownWorldId;
   bool mShownTakesHand = false;
   LuaNameSet mLuaNames;
   static GGameWnd* sCurrent;

@@ -65,6 +65,9 @@ class GScene : public TWindow, public IPanelClient, public GVObjectWrapperClient
   virtual OSimpleBackground* GetBackground() { return nullptr; }
   // The node is valid only during the call.
   virtual void OnGameEvent(TXmlNode* event) {}
+  // A load has put the saved panel and hand back, after the scene was
+  // built and started: what the scene shows of them can follow now.
+  virtual void OnSavedItemsPlaced() {}
 
   // Sets the current scene of the game object and starts the fade out.
   void GoToScene(const str& sceneId);

@@ -48,13 +48,44 @@ GPopup* OPopupQueue::CreatePopupWindow() {
   return LoadWindowFromScript<GPopup>(kScript, "popup");
 }
 
-void OPopupQueue::Push(const str& text) {
-  mPending.push_back(text);
+void OPopupQueue::Push(const str& text, Scope scope) {
+  // The same words said of the game and of a place are kept as long as
+  // the game-wide one would be.
+  auto merge = [scope](Notice& notice) {
+    if (scope == kGameWide) notice.scope = kGameWide;
+  };
+  if (mPopup && mPopup->GetState() == GPopup::kShown && mShown.text == text) {
+    mPopup->SetTickCount(0);
+    merge(mShown);
+    return;
+  }
+  for (Notice& notice : mPending)
+    if (notice.text == text) {
+      merge(notice);
+      return;
+    }
+  mPending.push_back({text, scope});
 }
 
-void OPopupQueue::PushString(const char* key, const char* fallback) {
+void OPopupQueue::PushString(const char* key, const char* fallback, Scope scope) {
   TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
-  Push(strings->Has(key) ? strings->GetString(key) : str(fallback));
+  Push(strings->Has(key) ? strings->GetString(key) : str(fallback), scope);
+}
+
+void OPopupQueue::LeavePlace() {
+  for (auto it = mPending.begin(); it != mPending.end();)
+    it = it->scope == kAboutPlace ? mPending.erase(it) : it + 1;
+  if (mPopup && mPopup->GetState() == GPopup::kShown && mShown.scope == kAboutPlace) {
+    mPopup->SetState(GPopup::kHidden);
+    mPopup->SetTickCount(0);
+    Detach(mPopup);
+  }
+}
+
+std::deque<str> OPopupQueue::GetPending() const {
+  std::deque<str> texts;
+  for (const Notice& notice : mPending) texts.push_back(notice.text);
+  return texts;
 }
 
 void OPopupQueue::Update() {
@@ -65,7 +96,8 @@ void OPopupQueue::Update() {
     return;
   }
   if (!mPending.empty() && mPopup->GetState() == GPopup::kHidden) {
-    mPopup->SetText(mPending.front());
+    mShown = mPending.front();
+    mPopup->SetText(mShown.text);
     Detach(mPopup);
     if (mLayer) mLayer->AdoptChild(mPopup);
     mPending.pop_front();

@@ -16,10 +16,21 @@ class OPopupQueue {
   static bool HasInstance();
   static void DeleteInstance();
 
-  void Push(const str& text);
+  // What a notice speaks of: the whole game ("Game saved"), or the place
+  // on screen when it was said ("No way leads there"), which would read as
+  // said of the next place if it were still up there.
+  enum Scope { kGameWide, kAboutPlace };
+
+  // A text already waiting is not queued again, and one on show stays up
+  // its full time from now instead: repeating the cause (ten clicks on a
+  // cell with no way) must not line up copies that outlast it.
+  void Push(const str& text, Scope scope = kGameWide);
   // The string table's text for `key`, or `fallback` for a content tree
   // that lacks it: the player is told either way.
-  void PushString(const char* key, const char* fallback);
+  void PushString(const char* key, const char* fallback, Scope scope = kGameWide);
+  // The player has left the place on screen (another scene, or a load):
+  // notices about it go, shown or waiting; game-wide ones stay.
+  void LeavePlace();
   // One tick: takes the next text when the popup is free, counts the shown
   // one and hides it when its ticks are over.
   void Update();
@@ -34,7 +45,8 @@ class OPopupQueue {
   static GPopup* CreatePopupWindow();
 
   GPopup* GetPopup() const { return mPopup; }
-  const std::deque<str>& GetPending() const { return mPending; }
+  // The waiting texts, oldest first.
+  std::deque<str> GetPending() const;
 
  private:
   OPopupQueue();
@@ -44,6 +56,11 @@ class OPopupQueue {
 
   GPopup* mPopup = nullptr;   // owned
   TWindow* mLayer = nullptr;  // not owned
-  std::deque<str> mPending;
+  struct Notice {
+    str text;
+    Scope scope;
+  };
+  std::deque<Notice> mPending;
+  Notice mShown{str(), kGameWide};  // meaningful while the popup is shown
   static OPopupQueue* sInstance;
 };

@@ -235,6 +235,37 @@ TXmlNode* OSaveData::FindSave(int slot) {
   return Find(mDocument.get(), slot);
 }
 
+int OSaveData::MoveToWindowSlot(int slot, const str& name) {
+  TXmlNode* save = FindSave(slot);
+  if (!save) return -1;
+  int free = kFirstWindowSlot;
+  while (free <= kMaxSlot && Find(mDocument.get(), free)) ++free;
+  if (free > kMaxSlot) {
+    Report("save data of player %d: no free slot to keep slot %d in", mUserIndex, slot);
+    return -1;
+  }
+  save->SetAttribute(kSlotAttr, str::format("%d", free));
+  save->SetAttribute(kNameAttr, name);
+  return Store() ? free : -1;
+}
+
+bool OSaveData::DeleteSave(int slot) {
+  TXmlNode* save = FindSave(slot);
+  if (!save) return true;
+  mDocument->RemoveChild(save);
+  return Store();
+}
+
+bool OSaveData::SameGame(int a, int b) {
+  Reload();
+  const TXmlNode* first = Find(mDocument.get(), a);
+  const TXmlNode* second = Find(mDocument.get(), b);
+  if (!first || !second || first->GetChildCount() != second->GetChildCount()) return false;
+  for (size_t i = 0; i < first->GetChildCount(); ++i)
+    if (!first->GetChildAt(i)->SameTreeAs(*second->GetChildAt(i))) return false;
+  return true;
+}
+
 std::vector<str> OSaveData::GetSaveNames() const {
   std::vector<str> names;
   std::unique_ptr<TXmlNode> doc = Parse(ReadPreference(), CurrentUser());

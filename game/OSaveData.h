@@ -13,8 +13,9 @@ class TXmlNode;
 
 class OSaveData {
  public:
-  // Slots 0 and 1 are the autosave and the quick save.
-  enum { kAutosaveSlot = 0, kQuickSaveSlot = 1 };
+  // Slots 0 and 1 are the autosave and the quick save; the save window's
+  // slots follow.
+  enum { kAutosaveSlot = 0, kQuickSaveSlot = 1, kFirstWindowSlot = 2 };
 
   static OSaveData* GetInstance();
   static bool HasInstance();
@@ -46,6 +47,15 @@ class OSaveData {
   TXmlNode* CreateSave(int slot, const str& name);
   // Reloads and returns the first "save" of the slot, or null.
   TXmlNode* FindSave(int slot);
+
+  // Moves the save of `slot` to the first save-window slot that holds none,
+  // named `name`, and stores: that slot, or -1 when `slot` held no save or
+  // the move could not be stored (then nothing changed).
+  int MoveToWindowSlot(int slot, const str& name);
+  // Deletes the save of `slot` and stores; false when it could not be stored.
+  bool DeleteSave(int slot);
+  // Whether the saves of the two slots hold the same game, names aside.
+  bool SameGame(int a, int b);
 
   // The save names by slot, read from the current player's preference;
   // slots without a save read as empty.

@@ -41,6 +41,13 @@ void GPlantGoal::Step() {
   ShowAlpha();
 }
 
+void GPlantGoal::EndFade() {
+  if (!mFading) return;
+  mAlpha = mTarget;
+  mFading = false;
+  ShowAlpha();
+}
+
 void GPlantGoal::ShowAlpha() {
   if (!mMain) return;
   mMain->alpha = mAlpha;

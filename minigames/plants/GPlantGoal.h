@@ -19,6 +19,8 @@ class GPlantGoal {
   void FadeOut() { Fade(0.0f); }
   // One tick of a running fade.
   void Step();
+  // A running fade jumps to its end.
+  void EndFade();
 
   const str& GetName() const { return mName; }
   float GetAlpha() const { return mAlpha; }

@@ -265,6 +265,14 @@ void GPlantsScene::OnGameEvent(TXmlNode* event) {
   if (type == "item_inventory_push" || type == "item_get") SyncGoals();
 }
 
+void GPlantsScene::OnSavedItemsPlaced() {
+  // The plants inventory was still empty when the plan came back: its
+  // icons show now as they stood at the save, without fading in again.
+  SyncGoals();
+  if (mNoteShown)
+    for (GPlantGoal* goal : mGoals) goal->EndFade();
+}
+
 GPlantGoal* GPlantsScene::FindGoal(const str& name) const {
   for (GPlantGoal* goal : mGoals)
     if (goal->GetName() == name) return goal;

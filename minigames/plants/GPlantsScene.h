@@ -38,6 +38,7 @@ class GPlantsScene : public GFullScreenGameScene {
   // The saved state, the goals' alphas and whether done was found.
   void DescribeState(TXmlNode* node) override;
   void OnGameEvent(TXmlNode* event) override;
+  void OnSavedItemsPlaced() override;
   void OnDoneClick() override;
   void OnClearClick() override;
   bool IsMagicEnabled() override { return false; }

@@ -28,6 +28,7 @@
 #include "sdk/TEvent.h"
 #include "sdk/TImage.h"
 #include "sdk/TModalWindow.h"
+#include "sdk/TPrefs.h"
 #include "sdk/TReport.h"
 #include "sdk/TWindowManager.h"
 #include "sdk/TWindowStyle.h"
@@ -388,16 +389,19 @@ TEST_F(GameWndTest, ADeletedMiniGameLeavesThePanelWithoutItsClient) {
   EXPECT_EQ(panel.GetParent(), nullptr);
 }
 
-TEST_F(GameWndTest, QuickSaveAndLoadOnlyWhileTheScenePlays) {
+// Pressed while the scene is held (a fade, a hint), a quick save or load is
+// made once it plays again, in the order pressed; never dropped.
+TEST_F(GameWndTest, QuickSaveAndLoadWaitForTheSceneToPlay) {
   GScene* scene = Play();
+  EXPECT_EQ(SaveSlots(), (std::vector<str>{"0:Autosave"}));
   scene->Pause();
   mWnd->OnKeyDown('t', 0);
-  EXPECT_TRUE(SaveSlots().empty());
+  Beat(2);
+  EXPECT_EQ(SaveSlots(), (std::vector<str>{"0:Autosave"}));
   scene->Resume();
-  mWnd->OnKeyDown('t', 0);
-  ASSERT_EQ(SaveSlots().size(), 1u);
-  EXPECT_EQ(SaveSlots()[0].substr(0, 2), "1:");
-  TXmlNode* save = OSaveData::GetInstance()->GetDocument()->GetChildAt(0);
+  Beat(1);
+  ASSERT_EQ(SaveSlots(), (std::vector<str>{"0:Autosave", "1:quicksave"}));
+  TXmlNode* save = OSaveData::GetInstance()->FindSave(1);
   std::vector<str> sections;
   for (size_t i = 0; i < save->GetChildCount(); ++i) sections.push_back(save->GetChildAt(i)->GetName());
   EXPECT_EQ(sections,
@@ -410,12 +414,64 @@ TEST_F(GameWndTest, QuickSaveAndLoadOnlyWhileTheScenePlays) {
   ASSERT_EQ(OGame::GetInstance()->GetCurrentSceneId(), "hall");
   mWnd->GetCurrentScene()->Pause();
   mWnd->OnKeyDown('x', 0);
+  mWnd->OnKeyDown('t', 0);
+  Beat(1);
   EXPECT_EQ(OGame::GetInstance()->GetCurrentSceneId(), "hall");
   mWnd->GetCurrentScene()->Resume();
-  mWnd->OnKeyDown('x', 0);
+  Beat(1);
   EXPECT_EQ(OGame::GetInstance()->GetCurrentSceneId(), "living_room");
   EXPECT_EQ(mWnd->GetCurrentScene()->GetState(), GScene::kFadeIn);
   EXPECT_EQ(mWnd->GetTransitionState(), GGameWnd::kPlaying);
+  // The save pressed after the load waits for the loaded scene to play.
+  EXPECT_EQ(OSaveData::GetInstance()->GetSaveNames().size(), 2u);
+  const str before = OSaveData::GetInstance()->FindSave(1)->AsString();
+  OFlagsRegistry::GetInstance()->SetValue("after_load", "1");
+  Beat(GScene::kFadeTicks + 1);
+  EXPECT_NE(OSaveData::GetInstance()->FindSave(1)->AsString(), before);
+}
+
+// 'x' with no quick save says so, and the game plays on.
+TEST_F(GameWndTest, AQuickLoadWithNoQuickSaveTellsThePlayer) {
+  GScene* scene = Play();
+  mWnd->OnKeyDown('x', 0);
+  EXPECT_EQ(mWnd->GetCurrentScene(), scene);
+  EXPECT_EQ(OPopupQueue::GetInstance()->GetPending(), (std::deque<str>{"There is no quick save to load"}));
+}
+
+// New game: the autosave and quick-save slots become the new game's; what
+// an earlier game left in them moves to free save-window slots, the
+// player's named saves stay where they are, and an earlier game that was
+// only ever its own start is not kept twice.
+TEST_F(GameWndTest, ANewGameTakesTheAutosaveAndQuickSaveSlotsOverAndKeepsTheEarlierGame) {
+  auto Sorted = [](std::vector<str> slots) {
+    std::sort(slots.begin(), slots.end());
+    return slots;
+  };
+  Play();
+  OFlagsRegistry::GetInstance()->SetValue("earlier", "1");
+  mWnd->SaveGame(2, "mine", true);
+  mWnd->SaveGame(0, "Autosave", true);
+  mWnd->SaveGame(1, "quicksave", true);
+  const str earlier = OSaveData::GetInstance()->FindSave(0)->GetChildAt(5)->AsString();
+  delete mWnd;
+  Play();
+  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"0:Autosave", "2:mine", "3:Earlier game, quick save",
+                                                   "4:Earlier game, autosave"}));
+  TXmlNode* kept = OSaveData::GetInstance()->FindSave(4);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->GetChildAt(5)->AsString(), earlier);
+  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("earlier"), "null");
+  delete mWnd;
+  Play();
+  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"0:Autosave", "2:mine", "3:Earlier game, quick save",
+                                                   "4:Earlier game, autosave"}));
+  // With autosaves turned off the new game has none, so Continue cannot
+  // bring the earlier one back.
+  OUsersManager::GetInstance()->GetPrefs()->SetInt("autosaveoff", 1, 0, true);
+  delete mWnd;
+  Play();
+  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"2:mine", "3:Earlier game, quick save",
+                                                   "4:Earlier game, autosave", "5:Earlier game, autosave"}));
 }
 
 TEST_F(GameWndTest, TwoAutosaveRequestsInOneTickSaveOnceSilently) {
@@ -527,13 +583,15 @@ TEST_F(GameWndTest, ASaveThatFailsTellsThePlayer) {
   // A section that cannot be written back makes either save fail.
   OMinigameRegistry::GetInstance()->CreateNode("fishing")->SetAttribute("no=", "1");
   mWnd->OnKeyDown('t', 0);
+  EXPECT_EQ(OPopupQueue::GetInstance()->GetPending(),
+            (std::deque<str>{"hint_game_saved", "The game could not be saved"}));
+  Beat(20);
+  ASSERT_TRUE(OPopupQueue::GetInstance()->GetPending().empty());
   OMinigameRegistry::GetInstance()->CreateNode("fishing")->SetAttribute("no=", "1");
   mWnd->RequestAutosave();
   Beat(1);
-  const std::deque<str>& pending = OPopupQueue::GetInstance()->GetPending();
-  EXPECT_EQ(std::vector<str>(pending.begin(), pending.end()),
-            (std::vector<str>{"The game could not be saved", "The game could not be saved"}));
-  EXPECT_EQ(SaveSlots(), (std::vector<str>{"1:quicksave"}));
+  EXPECT_EQ(OPopupQueue::GetInstance()->GetPending(), (std::deque<str>{"The game could not be saved"}));
+  EXPECT_EQ(SaveSlots(), (std::vector<str>{"0:Autosave", "1:quicksave"}));
 }
 
 // A dialog's script path comes from content: quotes and backslashes in it

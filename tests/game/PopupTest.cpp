@@ -42,13 +42,13 @@ TEST_F(PopupTest, TextsShowOneAfterAnotherInPushOrder) {
   queue->SetParentLayer(&layer);
   queue->Push("one");
   queue->Push("two");
-  queue->Push("one");  // the same text twice is shown twice
+  queue->Push("three");
   std::vector<str> seen;
   for (int i = 0; i < 13; ++i) seen.push_back(Shown(&layer));
   // Taken and counted 1, shown while the count is 1..3, hidden when it
   // reaches 4; the next is taken on the following update.
-  EXPECT_EQ(seen, (std::vector<str>{"one", "one", "one", "", "two", "two", "two", "", "one", "one", "one", "",
-                                    ""}));
+  EXPECT_EQ(seen, (std::vector<str>{"one", "one", "one", "", "two", "two", "two", "", "three", "three",
+                                    "three", "", ""}));
   EXPECT_TRUE(queue->GetPending().empty());
   EXPECT_TRUE(layer.GetChildren().empty());
 }
@@ -83,4 +83,64 @@ TEST_F(PopupTest, TextsPushedWithoutALayerAreCountedButNotShown) {
   EXPECT_EQ(queue->GetPopup()->GetParent(), nullptr);
   for (int i = 0; i < 3; ++i) queue->Update();
   EXPECT_EQ(queue->GetPopup()->GetState(), GPopup::kHidden);
+}
+
+// Said again, a text waiting is not queued twice, and one on show stays up
+// its full time from the last saying: ten clicks give one notice, not ten.
+TEST_F(PopupTest, ATextSaidAgainIsNotQueuedTwice) {
+  TWindow layer;
+  queue->SetParentLayer(&layer);
+  queue->Push("no way");
+  queue->Push("saved");
+  queue->Push("no way");
+  queue->Push("saved");
+  EXPECT_EQ(queue->GetPending(), (std::deque<str>{"no way", "saved"}));
+  EXPECT_EQ(Shown(&layer), "no way");
+  EXPECT_EQ(Shown(&layer), "no way");
+  queue->Push("no way");  // counted afresh: three more updates on show
+  std::vector<str> seen;
+  for (int i = 0; i < 9; ++i) seen.push_back(Shown(&layer));
+  EXPECT_EQ(seen, (std::vector<str>{"no way", "no way", "no way", "", "saved", "saved", "saved", "", ""}));
+  // Once gone, the same words are news again.
+  queue->Push("no way");
+  EXPECT_EQ(Shown(&layer), "no way");
+  queue->SetParentLayer(nullptr);
+}
+
+// Leaving a place takes its notices away, on show or waiting; the game's
+// own stay, also when the same words were said of the place as well.
+TEST_F(PopupTest, LeavingAPlaceTakesItsNoticesAway) {
+  TWindow layer;
+  queue->SetParentLayer(&layer);
+  struct Case {
+    const char* what;
+    std::vector<std::pair<str, OPopupQueue::Scope>> pushed;
+    int updates;  // before the player leaves
+    std::vector<str> after;
+  };
+  const OPopupQueue::Scope place = OPopupQueue::kAboutPlace, game = OPopupQueue::kGameWide;
+  const std::vector<Case> cases = {
+      {"shown about the place", {{"no way", place}, {"saved", game}}, 1, {"saved", "saved", "saved", ""}},
+      {"waiting about the place",
+       {{"saved", game}, {"no room", place}, {"auto", game}},
+       1,
+       {"saved", "saved", "", "auto"}},
+      {"said of the game as well",
+       {{"no way", place}, {"no way", game}},
+       0,
+       {"no way", "no way", "no way", ""}},
+      {"said of the game first", {{"no way", game}, {"no way", place}}, 1, {"no way", "no way", ""}},
+  };
+  for (const Case& c : cases) {
+    for (const auto& p : c.pushed) queue->Push(p.first, p.second);
+    for (int i = 0; i < c.updates; ++i) queue->Update();
+    queue->LeavePlace();
+    if (queue->GetPopup()->GetState() == GPopup::kHidden)
+      EXPECT_EQ(queue->GetPopup()->GetParent(), nullptr) << c.what;
+    std::vector<str> seen;
+    for (size_t i = 0; i < c.after.size(); ++i) seen.push_back(Shown(&layer));
+    EXPECT_EQ(seen, c.after) << c.what;
+    for (int i = 0; i < 10; ++i) queue->Update();
+    EXPECT_TRUE(queue->GetPending().empty()) << c.what;
+  }
 }

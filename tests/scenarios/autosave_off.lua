@@ -5,15 +5,14 @@
 local demo = require("lib.demo")
 
 demo.enter_name("Ann")
-demo.start_new_game()
-key("escape")
+tick(10)
 demo.click_on("btn_Options")
 tick(10)
 demo.click_on("autosave")
 assert(pref("autosaveoff", 0) == "1")
 demo.click_on("btn_Ok")
 tick(10)
-demo.click_on("btn_Resume")
+demo.start_new_game()
 
 click(500, 420) -- the coin: its task asks for an autosave
 assert(task("take_the_coin") == true)

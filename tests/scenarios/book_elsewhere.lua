@@ -11,6 +11,7 @@ local pn = require("lib.panel")
 local bk = require("lib.book")
 
 demo.start_new_game()
+set_save_document("<save_data></save_data>") -- without the new game's own autosave
 click(670, 300)
 demo.wait_active("hall")
 click(270, 300)

@@ -1,8 +1,16 @@
--- "Continue" with a quick save but no autosave: the title stays (its panel
+-- "Continue" with a quick save but no autosave (turned off): the title stays (its panel
 -- does not slide out, no entry slide shows) and a notice says there is no
 -- game to continue; the quick save then still loads.
 local demo = require("lib.demo")
 
+-- A new game saves itself at its start unless autosaves are off.
+demo.enter_name()
+tick(10)
+demo.click_on("btn_Options")
+tick(10)
+demo.click_on("autosave")
+demo.click_on("btn_Ok")
+tick(10)
 demo.start_new_game()
 demo.close_hints()
 key("t") -- a quick save, and no autosave

@@ -9,6 +9,7 @@ local demo = require("lib.demo")
 local kitchen = require("lib.kitchen")
 local pn = require("lib.panel")
 kitchen.enter(false)
+set_save_document("<save_data></save_data>") -- without the new game's own autosave
 
 kitchen.run_until(3599)
 give("kitchen_cook_book")

@@ -5,6 +5,7 @@
 local fishing = require("lib.fishing")
 local demo = require("lib.demo")
 fishing.enter()
+set_save_document("<save_data></save_data>") -- without the new game's own autosave
 fishing.wait_home()
 key("t")
 tick(1)

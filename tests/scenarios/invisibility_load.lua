@@ -9,6 +9,7 @@ local bk = require("lib.book")
 local pn = require("lib.panel")
 
 demo.start_new_game()
+set_save_document("<save_data></save_data>") -- without the new game's own autosave
 demo.unlock_magics()
 click(670, 300) -- to the hall
 demo.wait_active("hall")

@@ -12,6 +12,7 @@ assert(type(demo) == "table" and type(type_text) == "function")
 
 demo.enter_name("Ann")
 demo.start_new_game()
+set_save_document("<save_data></save_data>") -- without the new game's own autosave
 key("t") -- the quick save, in the living room
 click(670, 300) -- to the hall
 demo.wait_active("hall")

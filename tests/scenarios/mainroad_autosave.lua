@@ -7,6 +7,7 @@ local demo = require("lib.demo")
 local start_new_game = demo.start_new_game
 
 start_new_game()
+set_save_document("<save_data></save_data>") -- without the new game's own autosave
 assert(save_document() == "<save_data></save_data>")
 autosave()
 autosave() -- twice in one tick: one save
@@ -17,9 +18,8 @@ local _, saves = doc:gsub("<save ", "")
 assert(saves == 1, doc)
 assert(doc:find('<save save_name="Autosave" ind="0">', 1, true), doc)
 assert(doc:find('<current_scene id="living_room"/>', 1, true), doc)
--- Each request says so, as two missions' would; the save itself says nothing.
-for _ = 1, 2 do
-  assert(window("popup") == "shown" and text("popup_text") == "Game saved automatically")
-  tick(122)
-end
-assert(window("popup") == nil, "saved silently")
+-- The request says so, once for both (the same words are not queued
+-- twice); the save itself says nothing.
+assert(window("popup") == "shown" and text("popup_text") == "Game saved automatically")
+tick(122)
+assert(window("popup") == nil, "saved silently, and said once")

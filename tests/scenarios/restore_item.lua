@@ -56,6 +56,7 @@ local put = {
 }
 
 demo.start_new_game()
+set_save_document("<save_data></save_data>") -- without the new game's own autosave
 click(670, 300)
 demo.wait_active("hall")
 walk("study")

@@ -9,6 +9,7 @@ local start_new_game = demo.start_new_game
 local events_since = demo.events_since
 
 start_new_game()
+set_save_document("<save_data></save_data>") -- without the new game's own autosave
 assert(task("take_the_coin") == false)
 local seen = #events()
 click(500, 420) -- the coin

@@ -14,6 +14,7 @@ end
 
 demo.enter_name("Ann")
 demo.start_new_game()
+set_save_document("<save_data></save_data>") -- without the new game's own autosave
 open_save_window()
 for i = 0, 4 do
   assert(text("save" .. i) == "Empty Slot", "save" .. i .. ": " .. tostring(text("save" .. i)))

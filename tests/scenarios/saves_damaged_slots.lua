@@ -8,6 +8,7 @@
 
 local demo = require("lib.demo")
 demo.start_new_game()
+set_save_document("<save_data></save_data>") -- without the new game's own autosave
 give("lamp")
 key("t")
 local quick = save_document():match("<save .-</save>")

@@ -9,6 +9,7 @@ local pond = require("lib.pond")
 local function autosaved() return save_document():find('save_name="Autosave"', 1, true) ~= nil end
 
 pond.enter()
+set_save_document("<save_data></save_data>") -- without the new game's own autosave
 pond.eat("mushroom")
 tick_until(function() return timers().poison.left < 1000 end, 70, "under a second")
 demo.close_hints()

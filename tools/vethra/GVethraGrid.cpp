@@ -102,7 +102,7 @@ bool GVethraGrid::OnMouseUp(const TPoint& point) {
   if (!CellAt(mPointerX, mPointerY, &column, &row)) return true;
   if (!LeadsSomewhere(column, row)) {
     // Chosen, the map would slide away for a journey that cannot be made.
-    OPopupQueue::GetInstance()->PushString(kNoWayKey, "No way leads there");
+    OPopupQueue::GetInstance()->PushString(kNoWayKey, "No way leads there", OPopupQueue::kAboutPlace);
     return true;
   }
   if (mButton) {

@@ -1,0 +1,85 @@
+-- After New game, Continue continues the new game, not the one left: the
+-- new game saves itself at its start. What the earlier game left in the
+-- autosave and quick-save slots is kept, under the save window's slots, and
+-- loads from Load game; 'x' in the new game, before it has a quick save of
+-- its own, says there is none. A New game left at once and started again
+-- leaves no second copy of itself behind.
+
+local demo = require("lib.demo")
+
+local function to_menu()
+  key("escape")
+  demo.click_on("btn_MainMenu")
+  tick_until(function() return top_modal() == "mainmenu" end, 200, "the main menu")
+  tick(20)
+end
+local function new_game()
+  click(110, 282)
+  tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
+  demo.wait_active("living_room")
+end
+-- The names the load window lists, in its order.
+local function listed()
+  demo.click_on("btn_Load")
+  tick(10)
+  assert(top_modal() == "loadmenu", tostring(top_modal()))
+  local names = {}
+  for i = 0, 4 do
+    local name = text("load" .. i)
+    if name and name ~= "" and name ~= "Empty Slot" then names[#names + 1] = name end
+  end
+  return names
+end
+
+-- The first game: the coin taken saves the game by itself, with the coin in
+-- hand; a quick save then too.
+demo.start_new_game()
+player_only()
+click(500, 420) -- the coin
+assert(held() == "coin")
+tick(2)
+key("t")
+tick_until(function() return window("hint") == "shown" end, 20, "the coin's word")
+click(400, 300)
+tick(5)
+assert(flag("coin_found") == "true")
+to_menu()
+
+-- A second game, a step into it, and back to the title.
+new_game()
+assert(held() == nil and flag("coin_found") == "null")
+key("x")
+tick(1)
+assert(window("popup") == "shown" and text("popup_text") == string_table("hint_no_quick_save"),
+       "x told nothing: " .. tostring(text("popup_text")))
+assert(scene() == "living_room" and held() == nil, "x brought the first game back")
+click(670, 300)
+demo.wait_active("hall")
+to_menu()
+
+click(110, 342) -- Continue
+tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
+tick_until(function() return select(2, scene()) == 1 end, 100, "the scene's fade-in")
+assert(held() == nil and flag("coin_found") == "null", "Continue brought back the first game")
+assert(scene() == "living_room", "the new game's start: " .. tostring(scene()))
+to_menu()
+
+-- The first game is kept: Load game lists it and brings it back.
+local names = listed()
+assert(table.concat(names, "|") == "Autosave|" .. string_table("save_earlier_quicksave") .. "|" ..
+       string_table("save_earlier_autosave"), table.concat(names, "|"))
+demo.click_on("load2")
+demo.click_on("load2")
+tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
+demo.wait_active("living_room")
+assert(held() == "coin" and flag("coin_found") == "true", "the earlier autosave: " .. tostring(held()))
+to_menu()
+
+-- New game twice over: the second finds the first at its very start and
+-- keeps no copy of it.
+new_game()
+to_menu()
+new_game()
+to_menu()
+names = listed()
+assert(#names == 3, table.concat(names, "|"))

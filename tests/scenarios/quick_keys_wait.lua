@@ -1,0 +1,35 @@
+-- A quick save or load pressed while it cannot be made (a hint is up, a
+-- room fades) is made as soon as the game plays again, never dropped.
+
+local demo = require("lib.demo")
+
+demo.start_new_game()
+player_only()
+click(500, 420) -- the coin, and its word comes up
+tick_until(function() return window("hint") == "shown" end, 20, "the coin's word")
+local function saved_told()
+  return window("popup") == "shown" and text("popup_text") == string_table("hint_game_saved")
+end
+key("t")
+for _ = 1, 130 do
+  tick(1)
+  assert(window("hint") == "shown" and not saved_told(), "saved behind the hint")
+end
+click(400, 300)
+tick(2)
+assert(window("hint") == nil, "the word closed")
+tick_until(saved_told, 10, "the save pressed under the hint made")
+assert(held() == "coin")
+
+-- The coin put back, then the way to the hall; 'x' pressed as the room
+-- fades out brings back the save, coin in hand, once the hall has come.
+click(400, 200)
+assert(held() == nil)
+tick(130)
+click(670, 300)
+tick(5)
+assert(select(4, scene()), "the room fades")
+key("x")
+tick_until(function() return scene() == "living_room" and select(2, scene()) == 1 end, 100,
+           "the hall, then the quick save loaded")
+assert(held() == "coin", "the quick save had the coin in hand: " .. tostring(held()))
