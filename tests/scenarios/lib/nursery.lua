@@ -3,7 +3,8 @@ local demo = require("lib.demo")
 local nursery = {}
 
 -- From the living room as a new game starts it: through the hall and the
--- study into the nursery.
+-- study into the nursery, and the lesson's first word read with a click,
+-- which lets the practice box strike.
 function nursery.go_to_nursery()
   click(670, 300)
   demo.wait_active("hall")
@@ -11,6 +12,9 @@ function nursery.go_to_nursery()
   demo.wait_active("study")
   click(485, 250)
   demo.wait_active("nursery")
+  tick_until(function() return window("hint") == "shown" end, 10, "the lesson's first word")
+  click(400, 300)
+  tick_until(function() return not select(4, scene()) end, 10, "the lesson's first word closed")
 end
 
 -- From the nursery through its far door into the kitchen. While its game
