@@ -5,14 +5,12 @@
 -- any cell of the inventory, may lie under it.
 
 local demo = require("lib.demo")
-local walk = require("lib.walk")
+local nursery = require("lib.nursery")
 local pn = require("lib.panel")
 
 demo.start_new_game()
 player_only()
-demo.close_hints()
-walk.to("nursery")
-demo.close_hints() -- the lesson's first word
+nursery.walk_to_lesson()
 tick(1)
 
 -- The star's yellow and its orange rim; nothing else of the nursery's

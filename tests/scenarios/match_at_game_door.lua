@@ -5,7 +5,6 @@
 -- shelf in the nursery.
 
 local demo = require("lib.demo")
-local walk = require("lib.walk")
 local nursery = require("lib.nursery")
 
 local box = "living_room_tutorial_matches_box"
@@ -17,15 +16,7 @@ local cases = {
 demo.start_new_game()
 player_only()
 for i, case in ipairs(cases) do
-  if i > 1 then -- a new game, through the menu
-    key("escape")
-    demo.click_on("btn_MainMenu")
-    tick_until(function() return top_modal() == "mainmenu" end, 20, "the main menu")
-    demo.start_new_game()
-  end
-  demo.close_hints()
-  walk.to("nursery")
-  demo.close_hints() -- the lesson's first word
+  if i == 1 then nursery.walk_to_lesson() else nursery.new_game_to_lesson() end
   click(165, 465)
   for n = 1, case.struck do
     click(400, 200, "right")

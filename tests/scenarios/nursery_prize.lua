@@ -10,19 +10,6 @@ local kitchen = require("lib.kitchen")
 local nursery = require("lib.nursery")
 local pn = require("lib.panel")
 
-local function salad()
-  kitchen.click("onion")
-  kitchen.click("board")
-  kitchen.click("knife")
-  kitchen.click("board")
-  click(400, 250) -- the knife back where it lay
-  tick(10)
-  kitchen.click("board_cut")
-  kitchen.click("mixer")
-  kitchen.put("tomato")
-  kitchen.done()
-end
-
 local stews = {
   right = {"carrot", "potato", "water"},
   failed = {"carrot", "water"},
@@ -36,15 +23,7 @@ local cases = {
 demo.start_new_game()
 player_only()
 for i, case in ipairs(cases) do
-  if i > 1 then -- a new game, through the menu
-    key("escape")
-    demo.click_on("btn_MainMenu")
-    tick_until(function() return top_modal() == "mainmenu" end, 20, "the main menu")
-    demo.start_new_game()
-  end
-  demo.close_hints()
-  walk.to("nursery")
-  demo.close_hints() -- the lesson's first word
+  if i == 1 then nursery.walk_to_lesson() else nursery.new_game_to_lesson() end
   for j, at in ipairs({{165, 465}, {245, 465}}) do
     click(at[1], at[2])
     assert(held(), "a box taken")
@@ -55,7 +34,7 @@ for i, case in ipairs(cases) do
 
   walk.to("kitchen")
   nursery.close_cook_tutorial()
-  salad()
+  kitchen.salad()
   for _, name in ipairs(stews[case.stew]) do kitchen.put(name) end
   kitchen.stir()
   kitchen.done()
