@@ -14,6 +14,7 @@
 #include "items/OItem.h"
 #include "items/OItemFactory.h"
 #include "items/OItemsManager.h"
+#include "items/OMatchesBoxItem.h"
 #include "rules/hints/OHintsManager.h"
 #include "rules/timers/OTimersManager.h"
 #include "sdk/TLuaParticleSystem.h"
@@ -168,6 +169,15 @@ void GMiniGameScene::PutAwayHeldItem(const PieceTest& keepPiece) {
   if (IsFireMagic(item)) {
     // Deletes itself, leaving in the hand the item it was cast on, if any.
     static_cast<OFireMagicItem*>(item)->GoOut();
+    item = hand->GetHeldItem();
+  }
+  OMatchesBoxItem* box = dynamic_cast<OMatchesBoxItem*>(item);
+  if (box && box->GetMatchMode() != 0) {
+    // A burning match can be neither stored nor moved: put away as it is,
+    // its record would keep it in a hand that no longer holds it, and the
+    // box would never be seen again. Out, it is a box like any other; the
+    // last match spent sends it back to its scene and out of the hand.
+    box->SetMatchMode(0);
     item = hand->GetHeldItem();
   }
   if (!item || (keepPiece && keepPiece(item))) return;

@@ -2,7 +2,7 @@
 # Draws the pictures of the house's nursery and kitchen: the rooms (the
 # kitchen also as it is once its game is won or lost) and their masks, the
 # two matches boxes (at rest, and with a match burning), the lit lamp, the
-# star drawn over the game panel, the tutorial's panel and its page of
+# star the lesson draws over the practice box, the tutorial's panel and its page of
 # coloured bands, and the kitchen's board, bowl (a plate and one
 # layer per product and per result), onion, its cut and dust, knife and
 # tomato. Needs ImageMagick's convert. The outputs are small and committed;
@@ -52,7 +52,7 @@ sheet content/anim/nursery/matches_box.png
 out=content/anim/nursery/lit_lamp.png
 png -size 40x40 xc:none -fill '#8a8a90' -draw "rectangle 10,24 30,39" -fill '#ffe060' \
   -draw "ellipse 20,14 9,13 0,360"
-# Drawn over the panel beside the inventory's cells: a five-pointed star,
+# Drawn by the lesson over the practice box: a five-pointed star,
 # solid yellow at its heart, which the tutorial scenario looks for.
 out=content/anim/nursery/star.png
 png -size 60x60 xc:none -fill '#ffff00' -stroke '#c08000' -strokewidth 2 \

@@ -30,6 +30,8 @@ assert(select(2, item(BOX)) == "stMatchAnimation")
 click(400, 200, "right")
 assert(current() == BOX and flag("box_closed") == "true")
 assert(nursery.registry(BOX) == "1,0,2", nursery.registry(BOX))
+-- A lit match completes the nursery's lesson, whose last word is read.
+demo.close_hints()
 
 -- The second match lit and put out, the last lit and left to burn.
 click(400, 200, "right")

@@ -1,6 +1,6 @@
 -- The nursery's lesson is for learning once: struck and put out, the match
 -- lesson is done, and when the player comes back the nursery is a plain
--- room: no star over the panel, and every cell of the inventory takes
+-- room: no star over the practice box, and every cell of the inventory takes
 -- what the hand holds (the cook book lying there, in the fifth cell).
 
 local demo = require("lib.demo")
@@ -29,8 +29,8 @@ assert(flag("nursery_lesson_done") == "true", "left after the lesson")
 click(485, 250)
 demo.wait_active("nursery")
 assert(select(3, scene()) == 0, "the plain room")
-local r, g, b = pixel(206, 545)
-assert(not (r == 255 and g == 255 and b == 0), "no star over the panel")
+local r, g, b = pixel(165, 424)
+assert(not (r == 255 and g == 255 and b == 0), "no star over the practice box")
 click(620, 480)
 assert(held() == "kitchen_cook_book", tostring(held()))
 pn.click_cell(4)

@@ -1,4 +1,4 @@
--- The nursery is a tutorial scene: its star is drawn over the game panel;
+-- The nursery is a tutorial scene: its star is drawn over the practice box;
 -- the practice box lights only once the lesson's variable allows it, and
 -- goes out only once the other one does. The tutorial's window scrolls its
 -- text by the Lua functions and slides away on closeTutorial(). While
@@ -10,15 +10,16 @@ local nursery = require("lib.nursery")
 demo.start_new_game()
 nursery.go_to_nursery()
 
--- The star lies over the panel's part of the screen.
+-- The star marks the practice box.
 tick(1)
-local r, g, b = pixel(206, 545)
+local r, g, b = pixel(165, 424)
 assert(r == 255 and g == 255 and b == 0, "the star: " .. r .. "," .. g .. "," .. b)
 
 local BOX = "living_room_tutorial_matches_box"
 local function current() return (item(BOX)) end
 click(165, 465)
 assert(held() == BOX)
+set_flag("tut_burn", "false") -- as before the lesson's first word was read
 click(400, 200, "right")
 assert(current() == BOX and flag("match_lit") ~= "true", "not lit before the lesson allows it")
 set_flag("tut_burn", "true")

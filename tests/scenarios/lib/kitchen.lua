@@ -60,6 +60,21 @@ function kitchen.give_in(name)
   assert(held() == nil, name .. " went into the mixer")
 end
 
+-- A perfect salad served: the onion cut on the board with the knife (put
+-- back where it lay), the cut piece and a tomato in the mixer.
+function kitchen.salad()
+  kitchen.click("onion")
+  kitchen.click("board")
+  kitchen.click("knife")
+  kitchen.click("board")
+  click(400, 250) -- the knife back where it lay
+  tick(10)
+  kitchen.click("board_cut")
+  kitchen.click("mixer")
+  kitchen.put("tomato")
+  kitchen.done()
+end
+
 -- The spoon stirs what the mixer holds and goes back to its place.
 function kitchen.stir()
   kitchen.click("spoon")

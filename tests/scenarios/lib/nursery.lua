@@ -1,9 +1,11 @@
 -- Steps shared by the scenarios of the nursery and the kitchen.
 local demo = require("lib.demo")
+local walk = require("lib.walk")
 local nursery = {}
 
 -- From the living room as a new game starts it: through the hall and the
--- study into the nursery.
+-- study into the nursery, and the lesson's first word read with a click,
+-- which lets the practice box strike.
 function nursery.go_to_nursery()
   click(670, 300)
   demo.wait_active("hall")
@@ -11,6 +13,27 @@ function nursery.go_to_nursery()
   demo.wait_active("study")
   click(485, 250)
   demo.wait_active("nursery")
+  tick_until(function() return window("hint") == "shown" end, 10, "the lesson's first word")
+  click(400, 300)
+  tick_until(function() return not select(4, scene()) end, 10, "the lesson's first word closed")
+end
+
+-- A player's walk from a game just started to the nursery (walk.lua), its
+-- hints read on the way, and the lesson's first word.
+function nursery.walk_to_lesson()
+  demo.close_hints()
+  walk.to("nursery")
+  demo.close_hints()
+end
+
+-- A player's own new game: the running one left through the menu, a new one
+-- started, and the walk to the nursery's lesson.
+function nursery.new_game_to_lesson()
+  key("escape")
+  demo.click_on("btn_MainMenu")
+  tick_until(function() return top_modal() == "mainmenu" end, 20, "the main menu")
+  demo.start_new_game()
+  nursery.walk_to_lesson()
 end
 
 -- From the nursery through its far door into the kitchen. While its game
