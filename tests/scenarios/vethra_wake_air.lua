@@ -12,9 +12,9 @@ sm.journey("through_space", {"vethra"}, 580)
 sm.hint(string_table("hint_vethra_no_air"))
 drawing(false) -- a minute of the Vethra's air
 sm.hint(string_table("hint_vethra_air_low"), 3000)
-tick_until(function() return scene() == "the_end" end, 1000, "the air run out")
+tick_until(function() return scene() == "end_vethra_air" end, 1000, "the air run out")
 drawing(true)
-demo.wait_active("the_end")
+demo.wait_active("end_vethra_air")
 assert(timers().vethra.state == 1, "the air stops at the end")
 
 local heard = #sounds()
