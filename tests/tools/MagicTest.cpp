@@ -309,7 +309,8 @@ TEST_F(MagicTest, ACastIsRefusedWhileLockedOrDisallowedAndOnlyHealthWorksAsleep)
     OFlagsRegistry::GetInstance()->SetValue("are_we_sleeping", c.asleep ? "true" : "false");
     OTimersManager::GetInstance()->GetPoison()->Stop();
     if (c.poisoned) OTimersManager::GetInstance()->GetPoison()->StartWithTime(10);
-    const size_t notices = OPopupQueue::GetInstance()->GetPending().size();
+    // A notice already waiting is not queued again: each case starts from none.
+    OPopupQueue::DeleteInstance();
     if (c.locked) panel->Lock();
     if (index == 1)
       control->onHealthMagicButtonClick();
@@ -318,7 +319,7 @@ TEST_F(MagicTest, ACastIsRefusedWhileLockedOrDisallowedAndOnlyHealthWorksAsleep)
     if (c.locked) panel->Unlock();
     EXPECT_EQ(button->GetMagicState(), c.cast ? GMagicButton::kEmptied : GMagicButton::kReady);
     EXPECT_EQ(scene.journeys, c.cast && index == 5 ? 1 : 0);
-    EXPECT_EQ(OPopupQueue::GetInstance()->GetPending().size(), notices + (c.told ? 1 : 0));
+    EXPECT_EQ(OPopupQueue::GetInstance()->GetPending().size(), c.told ? 1u : 0u);
     if (index == 1) {
       EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("are_we_sleeping"), "false") << c.cast;
       EXPECT_EQ(OTimersManager::GetInstance()->GetPoison()->GetState(),
