@@ -369,8 +369,13 @@ void GGameWnd::TakeOverSaveSlots() {
     return strings->Has(key) ? strings->GetString(key) : str(fallback);
   };
   data->MoveToWindowSlot(kQuickSaveSlot, name(kEarlierQuickSaveKey, "Earlier game, quick save"));
+  const bool hadAutosave = OSaveData::HasSave(kAutosaveSlot);
   const int earlier =
       data->MoveToWindowSlot(kAutosaveSlot, name(kEarlierAutosaveKey, "Earlier game, autosave"));
+  // An earlier autosave that could not be moved (the store refused it) is
+  // not written over: the new game's first autosave will do that later, as
+  // it always did.
+  if (hadAutosave && earlier < 0) return;
   // With autosaves turned off the new game has none until the player saves:
   // Continue then says so rather than bringing back the earlier game.
   OUsersManager* users = OUsersManager::GetInstance();
