@@ -98,29 +98,25 @@ shows("end_vethra_air", "vethra", "vethra_air", false)
 wake("0_0_0")
 sm.journey("through_space", {"home"}, 220)
 
--- A toadstool eaten (the chapter ate the mushroom), then through space to
--- the Vethra: the poison runs out there before its air does, on the
--- Vethra's own screen of the poison.
-walk.to("pond")
-pond.click("toadstool")
-pond.click("mouth")
-assert(timers().poison.state == 0, "poisoned")
-sm.journey("through_space", {"vethra"}, 580)
-until_scene("end_poison")
-shows("end_poison", "vethra", "poison", false)
-wake("0_0_0")
-sm.journey("through_space", {"home"}, 220)
+-- Something of the pond eaten, then a journey: the poison runs out in the
+-- world reached, on that world's own screen of the poison.
+local function poisoned_abroad(food, journey, world, woken_in)
+  walk.to("pond")
+  pond.click(food)
+  pond.click("mouth")
+  assert(timers().poison.state == 0, "poisoned by the " .. food)
+  sm.journey(journey, {world}, 580)
+  until_scene("end_poison")
+  shows("end_poison", world, "poison", false)
+  wake(woken_in)
+  sm.journey(journey, {"home"}, 220)
+end
 
--- A nightberry eaten, then through time to the old keep.
-walk.to("pond")
-pond.click("nightberry")
-pond.click("mouth")
-assert(timers().poison.state == 0, "poisoned again")
-sm.journey("through_time", {"old_keep"}, 580)
-until_scene("end_poison")
-shows("end_poison", "old_keep", "poison", false)
-wake("keep_hall")
-sm.journey("through_time", {"home"}, 220)
+-- A toadstool (the chapter ate the mushroom), then through space: on the
+-- Vethra the poison runs out before its air does.
+poisoned_abroad("toadstool", "through_space", "vethra", "0_0_0")
+-- A nightberry, then through time to the old keep.
+poisoned_abroad("nightberry", "through_time", "old_keep", "keep_hall")
 
 -- The skylight, with every game won: the story's end.
 walk.to("attic")
