@@ -372,9 +372,9 @@ void GGameWnd::TakeOverSaveSlots() {
   const bool hadAutosave = OSaveData::HasSave(kAutosaveSlot);
   const int earlier =
       data->MoveToWindowSlot(kAutosaveSlot, name(kEarlierAutosaveKey, "Earlier game, autosave"));
-  // An earlier autosave that could not be moved (the store refused it) is
-  // not written over: the new game's first autosave will do that later, as
-  // it always did.
+  // An earlier autosave that could not be moved aside (every slot taken,
+  // which is reported) is not written over at the start: Continue bringing
+  // back the earlier game is better than losing it.
   if (hadAutosave && earlier < 0) return;
   // With autosaves turned off the new game has none until the player saves:
   // Continue then says so rather than bringing back the earlier game.

@@ -474,6 +474,24 @@ TEST_F(GameWndTest, ANewGameTakesTheAutosaveAndQuickSaveSlotsOverAndKeepsTheEarl
                                                    "4:Earlier game, autosave", "5:Earlier game, autosave"}));
 }
 
+// With every save-window slot taken (up to slot 1000), the earlier game's
+// autosave has nowhere to go: the new game does not write over it.
+TEST_F(GameWndTest, ANewGameWithNoFreeSlotKeepsTheEarlierAutosave) {
+  Play();
+  OFlagsRegistry::GetInstance()->SetValue("earlier", "1");
+  mWnd->SaveGame(0, "Autosave", true);
+  const str earlier = OSaveData::GetInstance()->FindSave(0)->AsString();
+  for (int slot = 2; slot <= 1000; ++slot) {
+    OSaveData::GetInstance()->CreateSave(slot, "full");
+    ASSERT_TRUE(OSaveData::GetInstance()->Store());
+  }
+  delete mWnd;
+  Play();
+  TXmlNode* kept = OSaveData::GetInstance()->FindSave(0);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->AsString(), earlier);
+}
+
 TEST_F(GameWndTest, TwoAutosaveRequestsInOneTickSaveOnceSilently) {
   Play();
   mWnd->RequestAutosave();
