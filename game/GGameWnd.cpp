@@ -351,7 +351,7 @@ void GGameWnd::RunQuickKeys() {
       if (!OSaveData::HasSave(kQuickSaveSlot))
         OPopupQueue::GetInstance()->PushString(kNoQuickSaveKey, "There is no quick save to load");
       else
-        OPopupQueue::GetInstance()->PushString(kQuickSaveNotLoadedKey, "The quick save could not be loaded");
+        OPopupQueue::GetInstance()->PushString(kQuickSaveNotLoadedKey, "Quick save cannot be loaded");
     }
   }
 }

@@ -1,9 +1,10 @@
 -- A magic cast where it can do nothing tells the player so in one line,
 -- and is not used up; where its cast is spent all the same, the player is
 -- told that too. In the laboratory: the rainbow (it only works in the
--- garden) and the health magic with nothing to heal stay ready and say so;
--- invisibility is spent (its time runs on into the next rooms) and says
--- nothing is watching. In the old keep through space is spent and says it
+-- garden) stays ready and says so; the health magic with nothing to heal
+-- plays its picture and is spent, as every cast that goes ahead, and says
+-- nothing needed healing; invisibility is spent (its time runs on into the
+-- next rooms) and says nothing is watching. In the old keep through space is spent and says it
 -- leads nowhere from there. In the gallery, where the guard watches,
 -- invisibility says nothing more.
 
@@ -28,15 +29,21 @@ local function kept(id, key)
 end
 
 kept("rainbow", "hint_rainbow_not_here")
-kept("health", "hint_health_nothing")
 
-tick_until(function() return window("popup") ~= "shown" end, 300, "the popup free")
-sm.cast("invisibility")
+-- Casts `id`, which is spent, and the popup says `key`'s words.
+local function spent(id, key)
+  tick_until(function() return window("popup") ~= "shown" end, 300, "the popup free")
+  sm.cast(id)
+  tick(1)
+  assert(window("popup") == "shown" and text("popup_text") == string_table(key),
+         id .. " tells: " .. tostring(text("popup_text")))
+  sm.settle()
+end
+
+spent("health", "hint_health_nothing")
+assert(window("hint") == nil, "no helped words after the picture")
+spent("invisibility", "hint_invisible_unwatched")
 assert(flag("are_we_invisible") == "true", "unseen")
-tick(1)
-assert(window("popup") == "shown" and text("popup_text") == string_table("hint_invisible_unwatched"),
-       "told: " .. tostring(text("popup_text")))
-sm.settle()
 
 sm.journey("through_time", {"old_keep"}, 580)
 assert(scene() == "keep_hall", scene())

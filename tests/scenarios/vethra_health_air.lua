@@ -1,8 +1,8 @@
 -- The health magic on the Vethra never takes air away. Cast with most of
--- the minute left it has nothing to give: the air goes on as it was, the
--- player is told there is nothing to heal, and the magic is kept. Cast
--- once less than its half minute is left, it gives the half minute back
--- and says so.
+-- the minute left it has nothing to give: the air goes on as it was, and
+-- the player is told that nothing needed healing (the cast is spent, as
+-- every cast that goes ahead is). Cast once less than its half minute is
+-- left, it gives the half minute back and says so.
 
 local sm = require("lib.story_magic")
 
@@ -11,15 +11,14 @@ sm.journey("through_space", {"vethra"}, 580)
 sm.hint(string_table("hint_vethra_no_air"))
 
 local before = timers().vethra.left
-local heard = #sounds()
-require("lib.demo").cast("health")
+sm.cast("health")
 tick(1)
 local air = timers().vethra
 assert(air.state == 0 and air.left <= before and air.left > before - 1000, "the air as it was: " .. air.left)
-assert(#sounds() == heard, "no magic sound: " .. tostring(sounds()[heard + 1]))
-assert(select(5, magic("health")), "the magic is kept")
 assert(window("popup") == "shown" and text("popup_text") == string_table("hint_health_nothing"),
        "told: " .. tostring(text("popup_text")))
+sm.settle()
+assert(window("hint") == nil, "no helped words for air not given")
 
 drawing(false)
 sm.hint(string_table("hint_vethra_air_low"), 3000)

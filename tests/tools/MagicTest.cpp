@@ -292,7 +292,7 @@ TEST_F(MagicTest, ACastIsRefusedWhileLockedOrDisallowedAndOnlyHealthWorksAsleep)
       {true, true, false, true, "through_time", false, true, false},
       {true, true, false, true, "health", true, false, false},
       {true, true, false, false, "through_time", true, false, false},
-      {true, true, false, false, "health", false, true, false},  // nothing to heal: kept
+      {true, true, false, false, "health", true, true, false},  // nothing to heal: spent, and told
       {true, true, false, false, "health", true, false, true},
   };
   for (const Case& c : cases) {

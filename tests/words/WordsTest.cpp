@@ -39,8 +39,18 @@ namespace fs = std::filesystem;
 
 // The game's own messages, which it names in its code rather than in the
 // content: the popup's one-line messages and the notices' bodies.
-const char* const kPopupKeys[] = {"hint_game_saved", "hint_game_not_saved", "hint_autosave_complete",
-                                  "hint_no_room_at_door", "hint_vethra_no_way"};
+const char* const kPopupKeys[] = {"hint_game_saved",
+                                  "hint_game_not_saved",
+                                  "hint_autosave_complete",
+                                  "hint_no_room_at_door",
+                                  "hint_vethra_no_way",
+                                  "hint_no_quick_save",
+                                  "hint_quick_save_not_loaded",
+                                  "hint_no_magic_here",
+                                  "hint_only_health_in_dream",
+                                  "hint_health_nothing",
+                                  "hint_invisible_unwatched",
+                                  "hint_rainbow_not_here"};
 const char* const kNoticeKeys[] = {"notice_prefs_moved",  "notice_prefs_kept",  "notice_save_cut",
                                    "notice_load_refused", "notice_no_autosave", "notice_save_damaged"};
 // Scripts that are no window of words, or that only the running game can

@@ -365,10 +365,10 @@ void GMagicControl::onFireMagicButtonClick() {
 void GMagicControl::onHealthMagicButtonClick() {
   const int index = IndexOf("health");
   if (!CanCast(index)) return;
+  OSoundManager::GetInstance()->PlayMagicSound("health");
   OFlagsRegistry* flags = OFlagsRegistry::GetInstance();
   OTimersManager* timers = OTimersManager::GetInstance();
   if (flags->GetValue("are_we_sleeping") == "true") {
-    OSoundManager::GetInstance()->PlayMagicSound("health");
     flags->SetValue("are_we_sleeping", "false");
     // Waking cures as well; the sleeper is not shown what was helped.
     GMagicEffect::DropHints(timers->ApplyHealthMagic());
@@ -376,14 +376,10 @@ void GMagicControl::onHealthMagicButtonClick() {
     timers->GetSleepingHints()->Stop();
   } else {
     std::vector<IHint*>* helped = timers->ApplyHealthMagic();
-    // Each hazard it helped answers with its words; with none, the magic
-    // did nothing, and it is kept for when it can.
-    if (helped->empty()) {
-      GMagicEffect::DropHints(helped);
-      Tell(kNothingToHealKey, "Nothing to heal yet");
-      return;
-    }
-    OSoundManager::GetInstance()->PlayMagicSound("health");
+    // Each hazard it helped answers with its words after the effect. With
+    // none the cast is spent all the same, so the player is told why the
+    // button emptied for nothing.
+    if (helped->empty()) Tell(kNothingToHealKey, "Nothing needed healing");
     ShowEffect("health", helped);
   }
   StartRestore(index);
