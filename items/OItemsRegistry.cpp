@@ -39,6 +39,10 @@ void OItemsRegistry::SetStates(const str& name, const States& states) {
   mEntries[name] = states;
 }
 
+void OItemsRegistry::Remove(const str& name) {
+  mEntries.erase(name);
+}
+
 void OItemsRegistry::Clear() {
   mEntries.clear();
 }

@@ -32,6 +32,9 @@ class OItemsRegistry {
   // The entry becomes a list of the one value.
   void SetState(const str& name, int32_t value);
   void SetStates(const str& name, const States& states);
+  // The name has no entry any more: its items are built as a new game has
+  // them.
+  void Remove(const str& name);
   void Clear();
 
   // Appends "items_registry" to the save element: one child per entry named

@@ -6,6 +6,8 @@
 #include "game/GGameWnd.h"
 #include "game/GMiniGameScene.h"
 #include "game/GMousePointer.h"
+#include "game/ODropZonesRegistry.h"
+#include "game/OFlagsRegistry.h"
 #include "game/OGame.h"
 #include "game/OMinigameRegistry.h"
 #include "game/OMousePointerManager.h"
@@ -83,6 +85,8 @@ void OCookServedDishes::Clear(const str& id) {
 // ---- the scene ----
 
 GCookScene::GCookScene() : mLuaNames(this) {
+  // Built before the state's items, so that they are built as dealt.
+  DealAfresh(OGame::GetInstance()->GetCurrentStateNode());
   mBook = LoadWindowFromScript<GCookBook>("scripts/cook_book.lua", "cook_book");
   mFlight = new GSplineInterpolator(TSpriteRef());
   mInterpolators.push_back(mFlight);
@@ -93,6 +97,28 @@ GCookScene::~GCookScene() {
   DetachPanel();
   if (mBook && mBook->GetParent()) mBook->GetParent()->OrphanChild(mBook);
   delete mBook;
+}
+
+void GCookScene::DealAfresh(TXmlNode* state) {
+  // A game in progress (saved, or loaded) is built as it stands.
+  if (!state || OMinigameRegistry::GetInstance()->GetNode(kCookRegistryChild)) return;
+  // So is one never ended: a kitchen left by a door keeps its desk.
+  auto ended = [state](const char* child) {
+    TXmlNode* flag = state->GetChild(child);
+    const str name = flag ? flag->GetAttribute("flag_name") : str();
+    return !name.empty() && OFlagsRegistry::GetInstance()->GetValue(name) == flag->GetAttribute("flag_value");
+  };
+  if (!ended("lose_flag") && !ended("win_flag")) return;
+  // A game dealt again after it ended would otherwise find only what the
+  // last one left: its products used up, its desk still holding their cuts
+  // and dust, and no dish could be made again.
+  TXmlNode* items = state->GetChild("items");
+  for (size_t i = 0; items && i < items->GetChildCount(); ++i) {
+    const str name = items->GetChildAt(i)->GetAttribute("name");
+    if (name.empty()) continue;
+    OItemsRegistry::GetInstance()->Remove(name);
+    if (GMiniGameScene::IsOfGuideType(name, "cook_desk")) ODropZonesRegistry::GetInstance()->Remove(name);
+  }
 }
 
 void GCookScene::Init(TWindowStyle& style) {

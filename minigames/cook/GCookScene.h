@@ -112,6 +112,10 @@ class GCookScene : public GFullScreenGameScene {
   void SetBar(int value);
   void RunEffect(size_t index);
   void ShrinkOverClear(const TPoint& point);
+  // A game dealt again once ended (its win or lose flag set) and not in
+  // progress starts from the state's things as listed: their records, and
+  // the cutting desk's, are forgotten.
+  static void DealAfresh(TXmlNode* state);
   void ReadConfig(TXmlNode* node);
   void ReadSavedState(TXmlNode* cook);
   bool Acts() const { return !mFinished && !IsWaiting(); }

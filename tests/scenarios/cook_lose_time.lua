@@ -3,7 +3,9 @@
 -- clock. On the tick the running time reaches 3600 the game is lost: the
 -- burnt spoon in the hand, "cook_lost" set, back to the nursery. The
 -- kitchen's game is dealt again at the next visit, as often as it is lost,
--- with the burnt spoon given only once.
+-- with the burnt spoon given only once, and with everything a lost game
+-- used up back in its place: a salad made before the second loss is made
+-- again at the third deal.
 
 local demo = require("lib.demo")
 local kitchen = require("lib.kitchen")
@@ -40,6 +42,9 @@ for visit = 2, 3 do
   nursery.go_to_kitchen()
   assert(minigame() ~= nil and minigame().time == 0, visit .. ": the game dealt again")
   nursery.close_cook_tutorial()
+  assert(kitchen.stage("salad_plate") ~= 2, visit .. ": an empty plate")
+  kitchen.salad()
+  assert(kitchen.stage("salad_plate") == 2, visit .. ": the salad served")
   if visit == 2 then
     kitchen.run_until(3600)
     demo.wait_active("nursery")

@@ -17,7 +17,7 @@ local function leave_and_return()
   nursery.close_cook_tutorial()
 end
 
-click(170, 490)
+click(170, 460)
 assert(held() == "onion")
 click(420, 400)
 assert(held() == nil, "laid on the board")
@@ -32,7 +32,7 @@ assert(board:find('<onion x="240" y="300"/>', 1, true), board)
 assert(board:find('<__product_cut__ x="0" y="0"/>', 1, true) and board:find('<__product_dust__ x="0" y="0"/>', 1, true),
   board)
 
-click(250, 490)
+click(250, 460)
 assert(held() == "knife")
 click(420, 400)
 assert(item("onion") == nil, "cut up")

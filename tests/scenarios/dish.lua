@@ -23,7 +23,7 @@ click(580, 360)
 assert(held() == nil, "the cut onion went into the bowl")
 assert(bar() == 250, tostring(bar()))
 
-click(320, 490)
+click(320, 460)
 assert(held() == "tomato")
 click(580, 360)
 assert(held() == nil)
