@@ -132,6 +132,16 @@ void ITimerController::SaveState(TXmlNode* element) const {
   element->SetAttribute("left_time", str::format("%d", mLeftTime));
 }
 
+void ITimerController::ShowOnIndicator() {
+  if (!mIndicator || mState != kRunning) return;
+  mIndicator->SetTotalTime(mLeftTime);
+  mIndicator->SetLeftTime(mLeftTime);
+  const OTimerIndication* reached = nullptr;
+  for (const OTimerIndication& i : mIndications)
+    if (mLeftTime <= i.time && (!reached || i.time < reached->time)) reached = &i;
+  if (reached) OnIndication(*reached);
+}
+
 void ITimerController::ShowIndication(const OTimerIndication& indication) {
   if (!mIndicator || !indication.element) return;
   mIndicator->SetText(indication.element->GetAttribute("text"));

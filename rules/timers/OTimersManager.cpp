@@ -138,13 +138,13 @@ void OTimersManager::ArriveOnVethra() {
   OIndicatorsManager::GetInstance()->GetVethra()->SetTotalTime(air->GetLeftTime());
 }
 
-bool OTimersManager::LeavesEndOnVethra(const str& from) {
+bool OTimersManager::LeavesEnd(const str& from) {
   // Called before the game object moves on, so within one world its state
   // node is still the one of `from`; a change of world has already entered
   // the new world's first scene, and its arrival was the world change's.
   if (!OGame::HasInstance()) return false;
   OGame* game = OGame::GetInstance();
-  if (game->GetCurrentWorldId() != kVethraWorld || game->GetCurrentSceneId() != from) return false;
+  if (game->GetCurrentSceneId() != from) return false;
   TXmlNode* state = game->GetCurrentStateNode();
   return state && state->GetAttribute("type") == "game_over";
 }
@@ -152,10 +152,14 @@ bool OTimersManager::LeavesEndOnVethra(const str& from) {
 void OTimersManager::OnSceneChange(const str& from, const str& to) {
   GetUnderwater()->OnSceneChange(from, to);
   GetSleepingZone()->OnSceneChange(from, to);
+  if (!LeavesEnd(from)) return;
   // Woken from an end on the Vethra, the player stands on it again as after
   // a journey there: without its atmosphere the air runs afresh. Left
   // stopped by its time-out, it would stay stopped for the whole stay.
-  if (LeavesEndOnVethra(from)) ArriveOnVethra();
+  if (OGame::GetInstance()->GetCurrentWorldId() == kVethraWorld) ArriveOnVethra();
+  // An end that was not the poison's (the air, or the skylight too early)
+  // emptied its indicator; a poison still running must be seen again.
+  GetPoison()->ShowOnIndicator();
 }
 
 void OTimersManager::StartInvisibility() {

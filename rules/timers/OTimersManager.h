@@ -89,8 +89,8 @@ class OTimersManager {
   // The Vethra's air from its full time, with the no-air sound, unless its
   // atmosphere was made.
   void ArriveOnVethra();
-  // Whether the scene being left is a game-over scene of the Vethra.
-  static bool LeavesEndOnVethra(const str& from);
+  // Whether the scene being left is a game-over scene.
+  static bool LeavesEnd(const str& from);
 
   ITimerController* mControllers[kControllerCount] = {};  // owned
   static OTimersManager* sInstance;
