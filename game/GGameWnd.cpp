@@ -1,5 +1,6 @@
 #include "GGameWnd.h"
 
+#include "game/GGameOverScene.h"
 #include "game/GMiniGameScene.h"
 #include "game/GMousePointer.h"
 #include "game/GScene.h"
@@ -52,6 +53,8 @@ const char* const kNotSavedKey = "hint_game_not_saved";
 const char* const kNoRoomKey = "hint_no_room_at_door";
 const char* const kNoQuickSaveKey = "hint_no_quick_save";
 const char* const kQuickSaveNotLoadedKey = "hint_quick_save_not_loaded";
+const char* const kNoQuickSaveHereKey = "hint_no_quick_save_here";
+const char* const kNoQuickLoadHereKey = "hint_no_quick_load_here";
 const char* const kEarlierAutosaveKey = "save_earlier_autosave";
 const char* const kEarlierQuickSaveKey = "save_earlier_quicksave";
 
@@ -339,6 +342,16 @@ bool GGameWnd::OnKeyDown(int key, uint32_t flags) {
 }
 
 void GGameWnd::RunQuickKeys() {
+  // An end screen never plays: a key waiting there would be made only
+  // after waking, long after the player took it for refused, and a load
+  // then would undo what was played since. The player is told at once.
+  if (mScene && mScene->IsKindOf(GGameOverScene::ClassId())) {
+    for (char key : mQuickKeys)
+      OPopupQueue::GetInstance()->PushString(key == 't' ? kNoQuickSaveHereKey : kNoQuickLoadHereKey,
+                                             key == 't' ? "No quick save here" : "No quick load here",
+                                             OPopupQueue::kAboutPlace);
+    mQuickKeys.clear();
+  }
   // One at a time: a load fades its scene in, and a save asked for after
   // it waits for the loaded game to play.
   while (!mQuickKeys.empty() && mScene && !mScene->IsPaused()) {
@@ -368,7 +381,8 @@ void GGameWnd::TakeOverSaveSlots() {
   auto name = [strings](const char* key, const char* fallback) {
     return strings->Has(key) ? strings->GetString(key) : str(fallback);
   };
-  data->MoveToWindowSlot(kQuickSaveSlot, name(kEarlierQuickSaveKey, "Earlier game, quick save"));
+  const int earlierQuick =
+      data->MoveToWindowSlot(kQuickSaveSlot, name(kEarlierQuickSaveKey, "Earlier game, quick save"));
   const bool hadAutosave = OSaveData::HasSave(kAutosaveSlot);
   const int earlier =
       data->MoveToWindowSlot(kAutosaveSlot, name(kEarlierAutosaveKey, "Earlier game, autosave"));
@@ -381,9 +395,11 @@ void GGameWnd::TakeOverSaveSlots() {
   OUsersManager* users = OUsersManager::GetInstance();
   if (users && users->IsAutosaveOff()) return;
   SaveGame(kAutosaveSlot, "Autosave", true);
-  // An earlier game left at its very start (New game twice) is this one:
-  // kept, it would only fill the save window.
-  if (earlier >= 0 && data->SameGame(earlier, kAutosaveSlot)) data->DeleteSave(earlier);
+  // An earlier game left at its very start (New game twice) is this one,
+  // or one the save window holds already: kept, it would only fill the
+  // save window with copies.
+  for (int slot : {earlier, earlierQuick})
+    if (slot >= 0 && data->HasCopyElsewhere(slot)) data->DeleteSave(slot);
 }
 
 bool GGameWnd::OnKeyUp(int key, uint32_t flags) {

@@ -256,14 +256,21 @@ bool OSaveData::DeleteSave(int slot) {
   return Store();
 }
 
-bool OSaveData::SameGame(int a, int b) {
+bool OSaveData::HasCopyElsewhere(int slot) {
   Reload();
-  const TXmlNode* first = Find(mDocument.get(), a);
-  const TXmlNode* second = Find(mDocument.get(), b);
-  if (!first || !second || first->GetChildCount() != second->GetChildCount()) return false;
-  for (size_t i = 0; i < first->GetChildCount(); ++i)
-    if (!first->GetChildAt(i)->SameTreeAs(*second->GetChildAt(i))) return false;
-  return true;
+  const TXmlNode* save = Find(mDocument.get(), slot);
+  if (!save) return false;
+  auto same = [](const TXmlNode* a, const TXmlNode* b) {
+    if (a->GetChildCount() != b->GetChildCount()) return false;
+    for (size_t i = 0; i < a->GetChildCount(); ++i)
+      if (!a->GetChildAt(i)->SameTreeAs(*b->GetChildAt(i))) return false;
+    return true;
+  };
+  for (size_t i = 0; i < mDocument->GetChildCount(); ++i) {
+    const TXmlNode* other = mDocument->GetChildAt(i);
+    if (other != save && SlotOf(other) >= 0 && same(save, other)) return true;
+  }
+  return false;
 }
 
 std::vector<str> OSaveData::GetSaveNames() const {

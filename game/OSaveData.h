@@ -54,8 +54,8 @@ class OSaveData {
   int MoveToWindowSlot(int slot, const str& name);
   // Deletes the save of `slot` and stores; false when it could not be stored.
   bool DeleteSave(int slot);
-  // Whether the saves of the two slots hold the same game, names aside.
-  bool SameGame(int a, int b);
+  // Whether another slot holds the same game as `slot`, names aside.
+  bool HasCopyElsewhere(int slot);
 
   // The save names by slot, read from the current player's preference;
   // slots without a save read as empty.

@@ -448,9 +448,12 @@ TEST_F(GameWndTest, ANewGameTakesTheAutosaveAndQuickSaveSlotsOverAndKeepsTheEarl
     return slots;
   };
   Play();
+  // Three moments of the earlier game, each its own.
   OFlagsRegistry::GetInstance()->SetValue("earlier", "1");
   mWnd->SaveGame(2, "mine", true);
+  OFlagsRegistry::GetInstance()->SetValue("earlier", "2");
   mWnd->SaveGame(0, "Autosave", true);
+  OFlagsRegistry::GetInstance()->SetValue("earlier", "3");
   mWnd->SaveGame(1, "quicksave", true);
   const str earlier = OSaveData::GetInstance()->FindSave(0)->GetChildAt(5)->AsString();
   delete mWnd;
@@ -472,6 +475,23 @@ TEST_F(GameWndTest, ANewGameTakesTheAutosaveAndQuickSaveSlotsOverAndKeepsTheEarl
   Play();
   EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"2:mine", "3:Earlier game, quick save",
                                                    "4:Earlier game, autosave", "5:Earlier game, autosave"}));
+}
+
+// What the earlier game left in the autosave and quick-save slots is not
+// kept again where another slot holds the same game: the player's own save
+// made at that moment, or the new game's start.
+TEST_F(GameWndTest, ANewGameKeepsNoSecondCopyOfAnEarlierSave) {
+  Play();
+  OFlagsRegistry::GetInstance()->SetValue("earlier", "1");
+  mWnd->SaveGame(2, "mine", true);
+  mWnd->SaveGame(1, "quicksave", true);
+  delete mWnd;
+  Play();
+  EXPECT_EQ(SaveSlots(), (std::vector<str>{"2:mine", "0:Autosave"}));
+  mWnd->SaveGame(1, "quicksave", true);
+  delete mWnd;
+  Play();
+  EXPECT_EQ(SaveSlots(), (std::vector<str>{"2:mine", "0:Autosave"}));
 }
 
 // With every save-window slot taken (up to slot 1000), the earlier game's

@@ -59,3 +59,13 @@ tick_until(function() return window("popup") ~= "shown" end, 300, "the popup fre
 sm.cast("invisibility")
 tick(1)
 assert(window("popup") ~= "shown", "told in the guard's gallery: " .. tostring(text("popup_text")))
+
+-- What a cast says of the place is gone once the player has walked on.
+sm.settle()
+tick_until(function() return window("popup") ~= "shown" end, 300, "the popup free")
+demo.cast("rainbow")
+tick(1)
+assert(text("popup_text") == string_table("hint_rainbow_not_here"), tostring(text("popup_text")))
+walk.to("study")
+demo.wait_active("study")
+assert(window("popup") ~= "shown", "still said in the study: " .. tostring(text("popup_text")))

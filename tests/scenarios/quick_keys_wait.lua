@@ -1,5 +1,6 @@
 -- A quick save or load pressed while it cannot be made (a hint is up, a
--- room fades) is made as soon as the game plays again, never dropped.
+-- room fades) is made as soon as the game plays again, never dropped; on
+-- an end screen it is refused and the player is told so.
 
 local demo = require("lib.demo")
 
@@ -33,3 +34,19 @@ key("x")
 tick_until(function() return scene() == "living_room" and select(2, scene()) == 1 end, 100,
            "the hall, then the quick save loaded")
 assert(held() == "coin", "the quick save had the coin in hand: " .. tostring(held()))
+
+-- An end screen never plays: 'x' pressed there is refused at once, in a
+-- word, and is not made after waking, where it would undo what was done.
+local walk = require("lib.walk")
+local pn = require("lib.panel")
+pn.store()
+walk.to("the_end")
+demo.wait_active("the_end")
+key("x")
+tick(1)
+assert(window("popup") == "shown" and text("popup_text") == string_table("hint_no_quick_load_here"),
+       "told: " .. tostring(text("popup_text")))
+walk.to("living_room")
+demo.wait_active("living_room")
+tick(100)
+assert(held() == nil and pn.find("coin"), "no quick save loaded after waking: " .. tostring(held()))

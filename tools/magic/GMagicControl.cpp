@@ -308,7 +308,9 @@ bool GMagicControl::CanCast(int index) {
 }
 
 void GMagicControl::Tell(const char* key, const char* fallback) {
-  OPopupQueue::GetInstance()->PushString(key, fallback);
+  // Each says why a cast did nothing here; in the next place it would
+  // read as said of that one.
+  OPopupQueue::GetInstance()->PushString(key, fallback, OPopupQueue::kAboutPlace);
 }
 
 void GMagicControl::StartRestore(int index) {

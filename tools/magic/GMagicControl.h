@@ -80,7 +80,7 @@ class GMagicControl : public TWindow {
   // player awake. A refused cast uses nothing up; a scene without magic and
   // a dream say so.
   bool CanCast(int index);
-  // One line to the player through the popup queue.
+  // One line to the player through the popup queue, about the place.
   static void Tell(const char* key, const char* fallback);
   // Whether an item of the current scene sees the player unless invisible.
   static bool AnyWatcherHere();
