@@ -5,5 +5,5 @@ Window{
   type = "TWindow", name = "map", x = 0, y = 0, w = 600, h = 400,
   {type = "TImage", name = "land", x = 200, y = 100, image = "images/vethra/map_part1.png"},
   {type = "TText", name = "title", x = 200, y = 108, w = 400, h = 22, text = GetString("vethra_part1"),
-    size = 16, color = {60, 36, 20}, align = "center"},
+    size = 16, color = {243, 226, 168}, align = "center"},
 }
