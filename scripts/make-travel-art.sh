@@ -151,6 +151,9 @@ png "$tmp"/h0.png "$tmp"/h1.png +append
 out=content/images/scenes/old_keep_hall.png
 png -size 800x600 gradient:'#585868'-'#282830' -fill '#383840' -draw "rectangle 0,450 800,600" \
   -fill '#202028' -draw "rectangle 330,180 470,450" -fill '#6a5a40' -draw "rectangle 345,195 455,450"
+# Its shut gate, which names itself and leads nowhere.
+out=content/images/masks/keep_gate.png
+png -size 141x271 xc:'#ffffff'
 # The way between the two Vethra scenes: the whole east (or west) edge.
 out=content/images/masks/vethra_edge.png
 png -size 80x300 xc:'#ffffff'
