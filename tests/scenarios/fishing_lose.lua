@@ -30,6 +30,6 @@ end
 local first = hint_after_done()
 local second = hint_after_done()
 local third = hint_after_done()
-assert(first:find("glinted", 1, true) and second:find("still in the water", 1, true) and third == second,
+assert(first == string_table("hint_fish_more") and second == string_table("hint_fish_key") and third == second,
   tostring(first) .. " / " .. tostring(second))
 assert(select(2, scene()) == 1 and scene() == "pier_fishing", "still fishing")
