@@ -381,7 +381,7 @@ void GMagicControl::onHealthMagicButtonClick() {
     // Each hazard it helped answers with its words after the effect. With
     // none the cast is spent all the same, so the player is told why the
     // button emptied for nothing.
-    if (helped->empty()) Tell(kNothingToHealKey, "Nothing needed healing");
+    if (helped->empty()) Tell(kNothingToHealKey, "Nothing to heal yet");
     ShowEffect("health", helped);
   }
   StartRestore(index);
