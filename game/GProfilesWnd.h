@@ -55,6 +55,9 @@ class GEnterNameWnd : public TWindow {
   GEnterNameWnd() = default;
   void PostChildrenInit(TWindowStyle& style) override;
   bool OnMouseDown(const TPoint& local) override;
+  // Enter does what OK ("btn_Ok") does, Escape what Cancel ("btn_Cancel")
+  // does, as a click on the button would.
+  bool OnChar(int ch) override;
   TText* GetNameField() const { return mNameField; }
 
  private:

@@ -1,5 +1,21 @@
 #include "TModalWindow.h"
 
+#include "TText.h"
+
+namespace {
+
+// Depth first in the order the windows were built; hidden windows and what
+// they hold cannot be typed in.
+TWindow* FirstShownEditField(TWindow* w) {
+  if (!w->IsShown()) return nullptr;
+  if (w->IsKindOf(TEditText::ClassId())) return w;
+  for (TWindow* child : w->GetChildren())
+    if (TWindow* field = FirstShownEditField(child)) return field;
+  return nullptr;
+}
+
+}  // namespace
+
 TModalWindow::TModalWindow() {}
 
 TModalWindow::~TModalWindow() {
@@ -7,6 +23,14 @@ TModalWindow::~TModalWindow() {
   // before the base destructor would get to them.
   DeleteChildren();
   StopWindowAnimation();
+}
+
+void TModalWindow::PostChildrenInit(TWindowStyle& style) {
+  TWindow::PostChildrenInit(style);
+  // Without this the player's first keys went nowhere until the field was
+  // clicked.
+  if (mFocus || mDefaultFocus) return;
+  if (TWindow* field = FirstShownEditField(this)) SetFocus(field);
 }
 
 void TModalWindow::SetFocus(TWindow* w) {

@@ -11,6 +11,10 @@ class TModalWindow : public TWindow, public TClock {
   ~TModalWindow() override;
   bool IsModal() const override { return true; }
   bool ClipsChildren() const override { return false; }
+  // A modal with a text field is a dialog to type in: unless one of its
+  // windows claimed the keys while it was built (focus or default focus),
+  // its first shown edit field takes them.
+  void PostChildrenInit(TWindowStyle& style) override;
 
   void SetDefaultFocus(TWindow* w) { mDefaultFocus = w; }
   TWindow* GetDefaultFocus() const { return mDefaultFocus; }

@@ -64,6 +64,18 @@ bool Deliver(TWindow* w, const TEvent& event, const TPoint& local) {
   return false;
 }
 
+bool DeliverKey(TWindow* w, const TEvent& event) {
+  switch (event.type) {
+    case TEvent::kKeyDown:
+      return w->OnKeyDown(event.key, event.flags);
+    case TEvent::kKeyUp:
+      return w->OnKeyUp(event.key, event.flags);
+    case TEvent::kChar:
+      return w->OnChar(event.key);
+  }
+  return false;
+}
+
 }  // namespace
 
 TWindowManager* TWindowManager::GetInstance() {
@@ -335,16 +347,21 @@ void TWindowManager::DispatchKey(const TEvent& event) {
   TWindow* target = top->GetFocus();
   if (!Within(top, target)) target = top->GetDefaultFocus();
   if (!Within(top, target)) target = top;
-  switch (event.type) {
-    case TEvent::kKeyDown:
-      target->OnKeyDown(event.key, event.flags);
-      break;
-    case TEvent::kKeyUp:
-      target->OnKeyUp(event.key, event.flags);
-      break;
-    case TEvent::kChar:
-      target->OnChar(event.key);
-      break;
+  // A key the focus window leaves goes on up its ancestors to the modal: a
+  // dialog answers the keys its text field does not type (Escape). The chain
+  // is taken first; a handler may delete windows on it.
+  std::vector<TWindow*> chain;
+  for (TWindow* w = target; w; w = w->GetParent()) {
+    chain.push_back(w);
+    if (w == top) break;
+  }
+  TWalkScope walk(mWalks, &chain);
+  for (size_t i = 0; i < chain.size(); ++i) {
+    TWindow* w = chain[i];
+    if (!w) continue;
+    // A handler that opened or closed a modal has moved the keys elsewhere.
+    if (GetTopModalWindow() != top) break;
+    if (DeliverKey(w, event)) break;
   }
 }
 

@@ -53,7 +53,8 @@ class TWindowManager {
 
   // Delivers input to the top modal. Mouse events go to the front-most shown
   // window under the point and fall through what does not take them; keys go
-  // to the top modal's focus, else its default focus, else the modal.
+  // to the top modal's focus, else its default focus, else the modal, and
+  // from there up the ancestors until one takes them.
   void HandleEvent(const TEvent& event);
   // Sends a message from a control up its ancestors, stopping at the modal.
   bool SendMessage(TWindow* from, const TMessage& msg);

@@ -1,6 +1,6 @@
 -- A window built from a Lua script answers clicks and shows on screen; a second
--- modal on top takes every key and click, and the one below stands still
--- until the top one is closed.
+-- modal on top takes every key and click (its edit field the keys from the
+-- start), and the one below stands still until the top one is closed.
 
 local function colour(x, y)
   local r, g, b = pixel(x, y)
@@ -53,8 +53,7 @@ local ticks = number("lower_ticks")
 tick(10)
 assert(number("lower_ticks") == ticks + 10, "lower ticks: " .. number("lower_ticks") - ticks)
 
--- The edit field takes focus on a click and real text.
-click(100, 135)
+-- The modal's edit field took the keys when the modal opened: no click needed.
 key("a")
 tick(1)
 assert(text("lower_edit") == "a", tostring(text("lower_edit")))
@@ -93,15 +92,17 @@ tick(1)
 assert(game_lua("return pad_events") == "1 0 4 4 5", "went through: " .. game_lua("return pad_events"))
 
 -- Keys go to the top modal only: not to the lower field that held the focus,
--- and, once it is clicked, into the top field.
+-- but into the top field, which took them when its modal opened; a click on
+-- it keeps them there.
 key("x")
 tick(1)
 assert(text("lower_edit") == "a", "a key went through: " .. tostring(text("lower_edit")))
+assert(text("top_edit") == "x", tostring(text("top_edit")))
 click(500, 335)
 key("B")
 key("o")
 tick(1)
-assert(text("top_edit") == "Bo", tostring(text("top_edit")))
+assert(text("top_edit") == "xBo", tostring(text("top_edit")))
 assert(text("lower_edit") == "a")
 
 -- The lower modal's clock stands still under the top one; the top one's runs.

@@ -13,6 +13,7 @@
 #include "sdk/TRenderer.h"
 #include "sdk/TSlider.h"
 #include "sdk/TText.h"
+#include "sdk/TWindowStyle.h"
 
 namespace {
 
@@ -23,11 +24,46 @@ class RecordingButton : public TButton {
   std::vector<std::pair<int, int>> updates;
 };
 
+std::vector<str> gKeyLog;
+
+// Logs the keys that reach it. Style: "take" (it takes them), "hidden" (made
+// hidden), "claim" (it makes itself its modal's default focus), "pop" (Escape
+// closes its modal, and is not taken).
+class KeyLog : public TWindow {
+  TWINDOW_CLASS(KeyLog, TWindow)
+ public:
+  void Init(TWindowStyle& style) override {
+    mTake = style.GetBool("take");
+    mPop = style.GetBool("pop");
+    if (style.GetBool("hidden")) Show(false);
+    mClaim = style.GetBool("claim");
+  }
+  void OnNewParent() override {
+    if (mClaim)
+      if (TModalWindow* modal = FindParentModal()) modal->SetDefaultFocus(this);
+  }
+  bool OnKeyDown(int key, uint32_t) override { return Log("down", key); }
+  bool OnChar(int ch) override {
+    Log("char", ch);
+    if (mPop && ch == TEvent::kEscape) TWindowManager::GetInstance()->PopModal(FindParentModal());
+    return mTake;
+  }
+
+ private:
+  bool Log(const char* what, int key) {
+    gKeyLog.push_back(GetName() + " " + what + " " + str::format("%d", key));
+    return mTake;
+  }
+  bool mTake = false, mPop = false, mClaim = false;
+};
+
 class ControlTest : public WindowTreeTest {
  protected:
   void SetUp() override {
     WindowTreeTest::SetUp();
+    gKeyLog.clear();
     wm->AddWindowType("RecordingButton", &RecordingButton::Create);
+    wm->AddWindowType("KeyLog", &KeyLog::Create);
     ASSERT_TRUE(TRenderer::GetInstance()->Open(true, false));
   }
   TWindow* Build(const char* code, const char* name) {
@@ -184,6 +220,66 @@ TEST_F(ControlTest, EditFieldTakesFocusTypedTextAndItsMaximumLength) {
   e->SetText("");
   Key(TEvent::kKeyDown, TEvent::kBackspace);
   EXPECT_EQ(e->GetText(), "");
+}
+
+TEST_F(ControlTest, AModalOpensWithItsFirstShownEditFieldTakingTheKeys) {
+  const struct {
+    const char* what;
+    const char* children;
+    const char* focus;  // null: none
+  } cases[] = {
+      {"the first of two", "{type = 'TEditText', name = 'a'}, {type = 'TEditText', name = 'b'}", "a"},
+      {"depth first, in build order",
+       "{type = 'TWindow', name = 'w', {type = 'TWindow', name = 'v', {type = 'TEditText', name = 'a'}}},"
+       "{type = 'TEditText', name = 'b'}",
+       "a"},
+      {"not a hidden window's",
+       "{type = 'KeyLog', name = 'k', hidden = true, {type = 'TEditText', name = 'a'}},"
+       "{type = 'TEditText', name = 'b'}",
+       "b"},
+      {"not over a window that claimed the keys",
+       "{type = 'KeyLog', name = 'k', claim = true}, {type = 'TEditText', name = 'a'}", nullptr},
+      {"no field", "{type = 'TWindow', name = 'w'}", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(wm->DoLuaString(
+        root, str::format("Window{type = 'TModalWindow', name = 'dlg', w = 800, h = 600, %s}", c.children)));
+    ASSERT_EQ(TopName(), "dlg");
+    TWindow* focus = wm->GetFocus();
+    EXPECT_EQ(focus ? focus->GetName() : str("<none>"), c.focus ? str(c.focus) : str("<none>"));
+    if (TEditText* field = As<TEditText>(focus)) {
+      EXPECT_TRUE(field->HasFocus());
+      Type({'h', 'i'});
+      EXPECT_EQ(field->GetText(), "hi");
+    }
+    wm->PopModal("dlg");
+    wm->DeletePending();
+  }
+}
+
+TEST_F(ControlTest, KeysTheFieldDoesNotTypeGoUpItsAncestorsUntilOneTakesThem) {
+  ASSERT_TRUE(wm->DoLuaString(root,
+                              "Window{type = 'TModalWindow', name = 'dlg', w = 800, h = 600,"
+                              "  {type = 'KeyLog', name = 'outer', take = true,"
+                              "    {type = 'KeyLog', name = 'inner', {type = 'TEditText', name = 'f'}}}}"));
+  Type({'a'});
+  Key(TEvent::kKeyDown, TEvent::kEscape);
+  Key(TEvent::kChar, TEvent::kEscape);
+  EXPECT_EQ(As<TEditText>(wm->FindWindow("f"))->GetText(), "a");
+  EXPECT_EQ(gKeyLog, (std::vector<str>{"inner down 27", "outer down 27", "inner char 27", "outer char 27"}));
+
+  // A window that closes its modal on a key ends the key's way up there.
+  wm->PopModal("dlg");
+  gKeyLog.clear();
+  ASSERT_TRUE(wm->DoLuaString(
+      root,
+      "Window{type = 'TModalWindow', name = 'dlg', w = 800, h = 600,"
+      "  {type = 'KeyLog', name = 'outer', take = true,"
+      "    {type = 'KeyLog', name = 'inner', pop = true, {type = 'TEditText', name = 'f'}}}}"));
+  Key(TEvent::kChar, TEvent::kEscape);
+  EXPECT_EQ(TopName(), "root");
+  EXPECT_EQ(gKeyLog, (std::vector<str>{"inner char 27"}));
 }
 
 TEST_F(ControlTest, SliderDragSendsItsValueAndValuesAreClamped) {
