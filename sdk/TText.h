@@ -40,9 +40,10 @@ class TText : public TWindow {
   int mLaidOutWidth = -1;  // the wrap width the rendered text was made for
 };
 
-// A one-line edit field: takes focus on click and text input (any printable
-// character), backspace deletes, enter sends kButtonPressed. Style keys as
-// TText plus "maxlen" (characters). Text is kept as UTF-8.
+// A one-line edit field: takes focus on click (and when its modal opens, see
+// TModalWindow) and text input (any printable character), backspace deletes,
+// enter sends kButtonPressed; other keys go on to the windows above. Style
+// keys as TText plus "maxlen" (characters). Text is kept as UTF-8.
 class TEditText : public TText {
   TWINDOW_CLASS(TEditText, TText)
  public:
