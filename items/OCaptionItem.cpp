@@ -65,6 +65,7 @@ IItem* OChalkMarkItem::CreateForScene(const str& name, TXmlNode* node, IItemsMan
   OChalkMarkItem* item = new OChalkMarkItem(name, owner, gvobject ? gvobject->GetContent() : str(),
                                             gvobject ? gvobject->GetAttribute("name") : str());
   item->mMaskName = MaskName(node);
+  item->SetCaptionKey(node->GetAttribute("caption"));
   if (TXmlNode* action = node->GetChild("mark_put_action"))
     item->mMarkPutAction = OActionFactory::CreateAction(action, CaptionMasks(owner));
   if (TXmlNode* chalk = node->GetChild("chalk_item")) item->mChalkItem = chalk->GetAttribute("name");
@@ -91,6 +92,18 @@ void OChalkMarkItem::CreateObject() {
   if (mMask) mMask->SetItem(this);
 }
 
+void OChalkMarkItem::OnMaskEnter(IMask* mask) {
+  ShowCaption();
+  // Once marked there is nothing more to do here: the pointer stays plain.
+  if (GMousePointer* pointer = GMousePointer::PeekInstance())
+    pointer->SetSceneMode(mMarked ? 0 : SceneModeOf("eye"));
+}
+
+void OChalkMarkItem::OnMaskLeave(IMask* mask) {
+  if (GMousePointer* pointer = GMousePointer::PeekInstance()) pointer->SetSceneMode(0);
+  HideCaption();
+}
+
 bool OChalkMarkItem::OnMaskClick(IMask* mask) {
   if (mMarked) return true;
   GMousePointer* pointer = GMousePointer::PeekInstance();
@@ -101,6 +114,7 @@ bool OChalkMarkItem::OnMaskClick(IMask* mask) {
   mMarkY = manager->GetY();
   OItemsRegistry::GetInstance()->SetStates(mName, {mMarkX, mMarkY});
   mMarked = true;
+  if (GMousePointer* pointer = GMousePointer::PeekInstance()) pointer->SetSceneMode(0);
   if (mMarkPutAction) mMarkPutAction->Execute();
   return true;
 }

@@ -3,7 +3,9 @@
 // spot that only shows its caption while the pointer is over it. The chalk
 // mark is a spot where the player draws a mark with a given chalk item: the
 // pointer's position is kept in the items registry, and from then on the
-// mark is drawn there whenever the scene is built.
+// mark is drawn there whenever the scene is built. Until it is marked the
+// spot shows its caption and the look sign under the pointer, so that a
+// player can find it.
 
 #include "items/OItem.h"
 
@@ -61,6 +63,8 @@ class OChalkMarkItem : public OItem {
   bool IsInScene() const override { return true; }
   bool IsInInventory() const override { return false; }
   bool IsOnPointer() const override { return false; }
+  void OnMaskEnter(IMask* mask) override;
+  void OnMaskLeave(IMask* mask) override;
   // With the chalk in hand the mark is drawn, once. Always true.
   bool OnMaskClick(IMask* mask) override;
   bool OwnsMask(IMask* mask) const override { return true; }

@@ -14,10 +14,22 @@ source scripts/art-kit.sh
 mkdir -p content/images/scenes content/images/masks content/images/dialog content/anim/items \
   content/anim/gallery content/windows/gamescreen
 
+# The bare wall beside the statue, where the chalk marks: a ragged patch
+# whose paint has come away down to the plaster and its bricks. Drawn at
+# (230, 110) of the gallery; its mask is the same outline.
+spot_outline="polygon 8,14 30,4 62,10 96,2 130,8 162,4 176,22 172,52 178,84 170,112 174,134 140,130 104,138 70,132 36,136 10,128 4,96 10,66 2,38"
+spot_bricks=""
+for y in 34 58 82 106; do spot_bricks+=" line 18,$y 162,$y"; done
+for x in 40 84 128; do spot_bricks+=" line $x,14 $x,34 line $x,58 $x,82 line $x,106 $x,124"; done
+for x in 62 106 150; do spot_bricks+=" line $x,34 $x,58 line $x,82 $x,106"; done
+
 # The gallery: a long wall with a statue, a portrait and a plaque, a shelf
-# to put things on, a low ledge, and doors to the study and the parlour.
+# to put things on, a low ledge, the bare wall, and doors to the study and
+# the parlour.
 out=content/images/scenes/gallery.png
 png -size 800x600 xc:'#4a3f52' -fill '#2c2420' -draw "polygon 0,600 0,440 800,440 800,600" \
+  -fill '#a39279' -stroke '#2e2636' -strokewidth 3 -draw "translate 230,110 $spot_outline" \
+  -fill none -stroke '#7e6c58' -strokewidth 2 -draw "translate 230,110 $spot_bricks" -stroke none \
   -fill '#5a3f26' -draw "rectangle 20,150 100,420" -draw "rectangle 700,150 780,420" \
   -fill '#c99a4b' -draw "circle 88,290 88,295" -draw "circle 712,290 712,295" \
   -fill '#8a8a90' -draw "rectangle 120,380 180,420" -draw "ellipse 150,300 26,80 0,360" \
@@ -30,7 +42,8 @@ mask content/images/masks/gallery_door.png 80x270
 mask content/images/masks/gallery_parlour_door.png 80x270
 mask content/images/masks/statue_mask.png 80x220
 mask content/images/masks/guard_mask.png 100x150
-mask content/images/masks/spot_mask.png 180x140
+out=content/images/masks/spot_mask.png
+png -size 180x140 xc:none -fill '#ffffff' -draw "$spot_outline"
 mask content/images/masks/portrait_mask.png 120x90
 mask content/images/masks/lever_mask.png 40x110
 mask content/images/masks/snake_mask.png 80x60

@@ -34,7 +34,7 @@ assert(caption_at(520, 91), "the portrait names itself")
 assert(caption_middle_at(740, 91), "with its own words")
 move(480, 200)
 tick(11)
-assert(not caption_at(510, 201), "the bare wall names nothing")
+assert(not caption_at(510, 201), "the painted wall names nothing")
 
 -- The chalk marks the wall where the pointer is.
 local function mark_at(x, y)

@@ -1,6 +1,7 @@
 -- The matches box in the nursery. Used in the hand it lights a match: the
--- held item stands for "match", the match variable is set and the box burns
--- its sound; used again the match goes out and the box variable is set.
+-- held item stands for "match" and the box burns its sound (the lesson's
+-- match variable is the practice box's alone); used again the match goes
+-- out and the box variable is set.
 -- The last match, left to burn its 30 ticks, empties the box: it refills
 -- and lies in its place in the nursery again. A burning match lights the
 -- candle and goes out; on the lamp's wick it gives way to the lit lamp.
@@ -22,7 +23,7 @@ local heard = #sounds()
 click(400, 200, "right")
 assert(current() == "match", tostring(current()))
 assert(held() == BOX, "the hand holds the box by its own name")
-assert(flag("match_lit") == "true")
+assert(flag("match_lit") == "false", "the lesson's variable is the practice box's")
 assert(nursery.registry(BOX) == "1,1,2,0", nursery.registry(BOX))
 assert(sounds()[heard + 1] == "sounds/burn.wav", tostring(sounds()[heard + 1]))
 assert(select(2, item(BOX)) == "stMatchAnimation")
@@ -30,8 +31,6 @@ assert(select(2, item(BOX)) == "stMatchAnimation")
 click(400, 200, "right")
 assert(current() == BOX and flag("box_closed") == "true")
 assert(nursery.registry(BOX) == "1,0,2", nursery.registry(BOX))
--- A lit match completes the nursery's lesson, whose last word is read.
-demo.close_hints()
 
 -- The second match lit and put out, the last lit and left to burn.
 click(400, 200, "right")

@@ -1,5 +1,6 @@
 -- The panel's book button. Hidden until the study's apple is taken (the
--- mission's unlock_panel_book); then, while the pointer rests on the red of
+-- mission's unlock_panel_book; finding the book does it too, see
+-- book_button_found.lua); then, while the pointer rests on the red of
 -- the book mask, it opens one frame every fourth panel tick (two
 -- heartbeats: an inventory scene ticks the panel twice), "1" to "11", and
 -- closes again off it. Taking the shears marks the task, cutting the rope

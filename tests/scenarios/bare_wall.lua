@@ -1,0 +1,48 @@
+-- The stone tablet tells the player to mark the bare wall with chalk, and
+-- says where it is: in the gallery, beside the statue. There a ragged patch
+-- of plaster and brick is drawn on the painted wall; under the pointer it
+-- shows the look sign and names itself, and the chalk marks it. Marked, it
+-- has nothing more to offer: the pointer stays plain over it.
+
+local demo = require("lib.demo")
+local walk = require("lib.walk")
+
+local function colour(x, y)
+  local r, g, b = pixel(x, y)
+  return r .. "," .. g .. "," .. b
+end
+-- The caption frame's end, drawn 30 pixels right of a resting pointer.
+local function caption_at(x, y)
+  return colour(x + 30, y + 1) == "64,40,16"
+end
+local function rest(x, y)
+  move(x, y)
+  tick(11)
+end
+
+local words = string_table("note_tablet")
+assert(words:find("gallery", 1, true) and words:find("statue", 1, true), "where the wall is: " .. words)
+
+demo.start_new_game()
+player_only()
+demo.close_hints()
+walk.to("gallery")
+
+rest(480, 200)
+assert(pointer() == "stNormal" and not caption_at(480, 200), "the painted wall offers nothing")
+assert(colour(300, 180) ~= colour(450, 250), "the bare patch is drawn: " .. colour(300, 180))
+rest(300, 180)
+assert(pointer() == "stEye", "a sign over the bare wall: " .. tostring(pointer()))
+assert(caption_at(300, 180), "the bare wall names itself")
+
+click(280, 470) -- the chalk
+assert(held() == "chalk")
+click(300, 180)
+assert(registry("spot", 0) == 300 and flag("spot_marked") == "true", "marked")
+click(480, 200) -- the chalk back in its place
+assert(held() == nil)
+rest(480, 200)
+rest(300, 180)
+assert(pointer() == "stNormal", "marked, nothing more to do: " .. tostring(pointer()))
+assert(caption_at(300, 180), "and it still names itself")
+assert(reports() == 0, reports() .. " report line(s)")
