@@ -13,6 +13,7 @@
 #include "items/OFireMagicItem.h"
 #include "items/OItem.h"
 #include "items/OItemFactory.h"
+#include "items/OItemsRegistry.h"
 #include "items/OItemsManager.h"
 #include "items/OMatchesBoxItem.h"
 #include "rules/hints/OHintsManager.h"
@@ -229,6 +230,12 @@ bool GMiniGameScene::IsOfGuideType(IItem* item, const char* type) {
 
 void GMiniGameScene::GiveExitItem(const str& itemId) {
   if (itemId.empty()) return;
+  // A game lost again gives its lose item again: the registry keeps one
+  // place per name, so a second item of the name would take over the first
+  // one's record and one of the two would be gone after a load. The player
+  // keeps the one they have; one used up is given again.
+  int32_t place = 0;
+  if (OItemsRegistry::GetInstance()->GetState(itemId, 0, &place) && place != ItemPlace::stDropped) return;
   IItem* item = OItemFactory::CreateForPointer(itemId, nullptr);
   if (!item) {
     Report("mini-game: exit item \"%s\" is not in the items guide; the hand stays as it is", itemId.c_str());

@@ -89,7 +89,8 @@ class GMiniGameScene : public GScene {
   static bool IsOfGuideType(IItem* item, const char* type);
   static bool IsOfGuideType(const str& name, const char* type);
   // The pieces of a game's end. The item goes to the hand (nothing for an
-  // empty id or one the items guide does not know); an empty scene id means
+  // empty id, one the items guide does not know, or one the player has
+  // already: the registry places it); an empty scene id means
   // the current scene, entered again so that the state the variables now
   // choose is built, and so does one the game cannot enter.
   static void GiveExitItem(const str& itemId);
