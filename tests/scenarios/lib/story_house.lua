@@ -12,7 +12,7 @@ local function paused() return select(4, scene()) end
 local function hint_kind()
   if window("hint_part") then return "big" end
   local _, y = window_rect("hint_bg")
-  if y == 40 then return "autodelete" end
+  if y == 52 then return "autodelete" end
   if y == 400 then return "small" end
   return "unknown at y " .. tostring(y)
 end
