@@ -85,7 +85,7 @@ item shell -fill '#f0c8b0' -draw "polygon 4,34 20,4 36,34" -fill '#d09880' -draw
 
 # The popup and the menus' dialog.
 out=content/images/ui/popup.png
-png -size 240x44 xc:none -fill '#1e2a38e0' -stroke '#d9b77a' -strokewidth 2 -draw "roundrectangle 1,1 238,42 10,10"
+png -size 300x44 xc:none -fill '#1e2a38e0' -stroke '#d9b77a' -strokewidth 2 -draw "roundrectangle 1,1 298,42 10,10"
 out=content/images/ui/dialog.png
 png -size 320x260 xc:none -fill '#1e2a38f0' -stroke '#d9b77a' -strokewidth 2 -draw "roundrectangle 1,1 318,258 14,14"
 

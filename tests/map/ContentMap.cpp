@@ -539,8 +539,9 @@ class MapReader {
     for (size_t i = 0; i < masks.Count(); ++i)
       if (masks.Type(i) == "item")
         if (int holes = masks.Holes(i))
-          state.broken.push_back(str::format("mask \"%s\" of an item is hollow: %d px inside it take no click",
-                                             masks.Name(i).c_str(), holes));
+          state.broken.push_back(
+              str::format("mask \"%s\" of an item is hollow: %d px inside it take no click",
+                          masks.Name(i).c_str(), holes));
 
     for (size_t i = 0; i < masks.Count(); ++i)
       if (masks.Type(i) == "action")
