@@ -42,11 +42,12 @@ void GGameOverScene::DetachPanel() {
 void GGameOverScene::Pause() {
   GFullScreenGameScene::Pause();
   if (mPanel) mPanel->Lock();
-  GMousePointer::GetInstance()->SetInGameMode(false);
 }
 
+// The in-game pointer stays on: the standard one would hide the way's sign
+// over the box that wakes the player, the one way on from here.
 void GGameOverScene::Resume() {
   GFullScreenGameScene::Resume();
   if (mPanel) mPanel->Unlock();
-  GMousePointer::GetInstance()->SetInGameMode(false);
+  GMousePointer::GetInstance()->SetInGameMode(true);
 }

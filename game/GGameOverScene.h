@@ -1,7 +1,7 @@
 #pragma once
 // The end of the game: a scene with the game-over panel that always counts
-// as paused, so neither a quick save nor the local menu can be had here, and
-// the pointer stays the plain one.
+// as paused, so neither a quick save nor the local menu can be had here. The
+// pointer shows the signs of its ways as in any scene.
 
 #include "game/GFullScreenGameScene.h"
 

@@ -55,6 +55,12 @@ TText* ODialogItem::MakePhraseText(TXmlNode* dialog, const str& prefix, GFrontIt
   return text;
 }
 
+TImage* ODialogItem::MakePhraseBubble(TXmlNode* node, const str& prefix) {
+  return prefix == "my_"
+             ? MakeBubble(node->GetChild("my_phrases_back_pos"), kPlayerBubbleTexture)
+             : MakeBubble(node->GetChild("interlocutor_phrases_back_pos"), kInterlocutorBubbleTexture);
+}
+
 ODialogItem::~ODialogItem() {
   ReleaseWindows();
   if (mClickMask && mClickMask->GetItem() == this) mClickMask->SetItem(nullptr);
@@ -78,9 +84,8 @@ ODialogItem* ODialogItem::CreateFromXml(const str& name, TXmlNode* node, IItemsM
     Report("%s: dialog \"%s\" has no bg; it plays without its panel", guide.c_str(), name.c_str());
     background = new TImage();
   }
-  TImage* playerBubble = MakeBubble(node->GetChild("my_phrases_back_pos"), kPlayerBubbleTexture);
-  TImage* interlocutorBubble =
-      MakeBubble(node->GetChild("interlocutor_phrases_back_pos"), kInterlocutorBubbleTexture);
+  TImage* playerBubble = MakePhraseBubble(node, "my_");
+  TImage* interlocutorBubble = MakePhraseBubble(node, "his_");
   if (backgroundLayer) backgroundLayer->AdoptChild(background);
   OItemMask* clickMask = FindItemMask(owner ? owner->GetMasksManager() : nullptr, kClickMask);
 

@@ -44,6 +44,9 @@ class ODialogItem : public OItem {
   // Lua style table from the `dialog` element; adopted by `holder` when one
   // is given.
   static TText* MakePhraseText(TXmlNode* dialog, const str& prefix, GFrontItemHolder* holder);
+  // The speech bubble the phrases of that side are shown over, placed as the
+  // dialog item `node` places it; not adopted.
+  static TImage* MakePhraseBubble(TXmlNode* node, const str& prefix);
   // The scene creator: the windows come from the owner's scene.
   static IItem* CreateForScene(const str& name, TXmlNode* node, IItemsManager* owner);
   // One coordinate of the panel after `step` of `steps` slide updates from

@@ -8,6 +8,15 @@ mask() {  # mask OUT WxH: opaque over the whole region
   out=$1
   png -size "$2" xc:'#ffffff'
 }
+# The mask of a picture: opaque where the picture is, holes filled, so that
+# the middle of a ring or a coil takes the pointer as its band does. The
+# outside is flooded from a frame one pixel wide; what the flood does not
+# reach is the picture's. item_mask PICTURE OUT
+item_mask() {
+  out=$2
+  png "$1" -alpha extract -threshold 0 -bordercolor black -border 1 -fill gray50 -draw "color 0,0 floodfill" \
+    -shave 1x1 -fill white -opaque black -fill black -opaque gray50 -background white -alpha shape
+}
 # Animation frames are drawn one by one, then put side by side.
 art_kit_tmp=$(mktemp -d)
 trap 'rm -rf "$art_kit_tmp"' EXIT

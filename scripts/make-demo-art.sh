@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v convert >/dev/null || { echo "make-demo-art.sh: needs ImageMagick's convert" >&2; exit 1; }
 
-png() { convert "$@" -depth 8 -strip -define png:color-type=6 "$out"; }
+source scripts/art-kit.sh
 font=DejaVu-Serif
 
 mkdir -p content/images/slides content/images/scenes content/images/masks content/images/ui content/anim/items
@@ -59,10 +59,6 @@ convert content/images/scenes/attic.png \
   -depth 8 -strip -define png:color-type=6 content/images/scenes/attic.png
 
 # Masks of the passages and the switch: opaque over the whole region.
-mask() {  # mask OUT WxH
-  out=$1
-  png -size "$2" xc:'#ffffff'
-}
 mask content/images/masks/living_room_door.png 100x270
 mask content/images/masks/living_room_switch.png 30x40
 # The quest book standing on its shelf in the living room.
@@ -72,14 +68,13 @@ mask content/images/masks/hall_stairs.png 200x300
 mask content/images/masks/attic_hatch.png 120x64
 mask content/images/masks/hall_workshop_door.png 70x230
 
-# Items, 40 by 40 each, and their masks: opaque where the item is.
+# Items, 40 by 40 each, and their masks.
 item() {  # item NAME DRAW...
   local name=$1
   shift
   out=content/anim/items/$name.png
   png -size 40x40 xc:none "$@"
-  out=content/images/masks/${name}_mask.png
-  png content/anim/items/$name.png -alpha extract -threshold 0 -background white -alpha shape
+  item_mask content/anim/items/$name.png content/images/masks/${name}_mask.png
 }
 item lamp -fill '#c99a4b' -draw "rectangle 12,30 28,38" -fill '#f3e2a8' -draw "ellipse 20,18 9,13 0,360"
 item coin -fill '#d8b040' -draw "circle 20,20 20,34" -fill '#a88020' -draw "circle 20,20 20,28"
@@ -90,7 +85,7 @@ item shell -fill '#f0c8b0' -draw "polygon 4,34 20,4 36,34" -fill '#d09880' -draw
 
 # The popup and the menus' dialog.
 out=content/images/ui/popup.png
-png -size 240x44 xc:none -fill '#1e2a38e0' -stroke '#d9b77a' -strokewidth 2 -draw "roundrectangle 1,1 238,42 10,10"
+png -size 300x44 xc:none -fill '#1e2a38e0' -stroke '#d9b77a' -strokewidth 2 -draw "roundrectangle 1,1 298,42 10,10"
 out=content/images/ui/dialog.png
 png -size 320x260 xc:none -fill '#1e2a38f0' -stroke '#d9b77a' -strokewidth 2 -draw "roundrectangle 1,1 318,258 14,14"
 

@@ -18,6 +18,10 @@ serif=DejaVu-Serif
 sans=DejaVu-Sans
 end_screen() {  # end_screen OUT SKY_BOTTOM TITLE TEXT BOX_LINE
   out=$1
+  # The sky is lightest at its bottom, under every word above the ground.
+  python3 scripts/contrast.py '#e8ce96' "$2" 40 "$out: the title"
+  python3 scripts/contrast.py '#d8d0c0' "$2" 18 "$out: the words"
+  python3 scripts/contrast.py '#f4e4b8' '#6a4a2a' 14 "$out: the box"
   png -size 800x600 gradient:'#05060f'-"$2" \
     -fill '#e8e0c0' -draw "circle 620,140 650,140" \
     -fill '#0a0a14' -draw "rectangle 0,470 800,600" \

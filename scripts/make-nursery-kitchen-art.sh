@@ -59,14 +59,17 @@ png -size 60x60 xc:none -fill '#ffff00' -stroke '#c08000' -strokewidth 2 \
   -draw "polygon 30,3 37,22 57,22 41,34 47,54 30,42 13,54 19,34 3,22 23,22"
 
 # The tutorial's window: the panel, five 100-pixel pages on bands of colour
-# (red, green, blue, yellow, magenta: the scenario tells the pages by the
-# top rows, which no text touches), and the slider's track and thumb.
+# (red, green, blue, olive, magenta: the scenario tells the pages by the
+# top rows, which no text touches), and the slider's track and thumb. Each
+# band is dark enough for the white words to be read on it.
 out=content/images/tutorial/panel.png
 png -size 400x440 xc:'#1e2a38' -fill none -stroke '#d9b77a' -strokewidth 4 -draw "rectangle 2,2 397,437"
+bands=('#c82828' '#1a7a1a' '#2828c8' '#6e6e12' '#c828c8')
+for i in 0 1 2 3 4; do python3 scripts/contrast.py '#ffffff' "${bands[i]}" 15 "Help's page $((i + 1))"; done
 out=content/images/tutorial/bands.png
-png -size 300x500 xc:none -fill '#c82828' -draw "rectangle 0,0 299,99" -fill '#28c828' \
-  -draw "rectangle 0,100 299,199" -fill '#2828c8' -draw "rectangle 0,200 299,299" -fill '#c8c828' \
-  -draw "rectangle 0,300 299,399" -fill '#c828c8' -draw "rectangle 0,400 299,499" \
+png -size 300x500 xc:none -fill "${bands[0]}" -draw "rectangle 0,0 299,99" -fill "${bands[1]}" \
+  -draw "rectangle 0,100 299,199" -fill "${bands[2]}" -draw "rectangle 0,200 299,299" -fill "${bands[3]}" \
+  -draw "rectangle 0,300 299,399" -fill "${bands[4]}" -draw "rectangle 0,400 299,499" \
   -font DejaVu-Sans -pointsize 15 -fill white -stroke none \
   -annotate +12+32 "Look around: the pointer changes\nover what you can take or use." \
   -annotate +12+132 "Click an item to take it; click a\ncell of the panel to keep it there." \

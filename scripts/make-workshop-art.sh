@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v convert >/dev/null || { echo "make-workshop-art.sh: needs ImageMagick's convert" >&2; exit 1; }
 
-png() { convert "$@" -depth 8 -strip -define png:color-type=6 "$out"; }
+source scripts/art-kit.sh
 mkdir -p content/images/scenes content/images/masks content/anim/items content/anim/workshop
 
 # The workshop: the way back to the hall on the left, the fire pit on the
@@ -59,8 +59,7 @@ picture() {  # picture NAME DRAW...
 }
 item() {  # item NAME DRAW...
   picture "$@"
-  out=content/images/masks/${1}_mask.png
-  png content/anim/items/$1.png -alpha extract -threshold 0 -background white -alpha shape
+  item_mask content/anim/items/$1.png content/images/masks/${1}_mask.png
 }
 item stick -stroke '#8a5a2a' -strokewidth 5 -draw "line 6,34 34,6"
 picture torch -stroke '#6b4a2b' -strokewidth 5 -draw "line 20,38 20,16" -stroke none -fill '#f0a030' \

@@ -36,6 +36,10 @@ class TButton : public TWindow {
   bool IsEnabled() const { return !(mState & kDisabled); }
   void SetLabel(const str& label);
   const str& GetLabel() const { return mLabel; }
+  // The label's font, size (px) and colour, as the label is drawn.
+  const str& GetFont() const { return mFont; }
+  int GetFontSize() const { return mFontSize; }
+  TColor32 GetColor() const { return mColour; }
   void SetImages(TTextureRef normal, TTextureRef hover, TTextureRef pressed, TTextureRef disabled);
   // Runs what a click runs: the message, then the command.
   void Click();

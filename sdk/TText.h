@@ -19,6 +19,8 @@ class TText : public TWindow {
   const str& GetText() const { return mText; }
   void SetFont(const str& font, int size);
   void SetColor(TColor32 colour);
+  TColor32 GetColor() const { return mColour; }
+  int GetSize() const { return mSize; }
   enum Align { kLeft = 0, kCenter = 1, kRight = 2 };
   void SetAlign(int align);
   void SetWrap(bool wrap);

@@ -83,7 +83,8 @@ struct StateMap {
   bool endScreen = false;
   bool game = false;
   std::vector<Way> ways;
-  // Ways that lead to a scene the world does not list.
+  // Ways that lead to a scene the world does not list, and items' masks
+  // that leave holes in what they cover.
   std::vector<str> broken;
   // The variables the state's own actions may set, as "name=value".
   std::set<str> sets;
@@ -289,6 +290,35 @@ class StateMasks {
     }
     if (!seen) return "has no pixel on the screen";
     return "lies under " + Join(std::vector<str>(over.begin(), over.end()), " and ");
+  }
+
+  // The pixels of mask `i` that take no click though the mask closes round
+  // them: over the middle of a ring the pointer would show nothing to take.
+  int Holes(size_t i) const {
+    TImage* image = mMasks[i]->GetImage();
+    if (!image) return 0;
+    const int w = image->GetWidth(), h = image->GetHeight();
+    const TPoint at(float(image->GetX()), float(image->GetY()));
+    auto open = [&](int x, int y) { return !mMasks[i]->HitTest(TPoint(at.x + float(x), at.y + float(y))); };
+    // The open pixels reached from the edge through open pixels are outside.
+    std::vector<char> outside(size_t(w) * size_t(h), 0);
+    std::vector<std::pair<int, int>> todo;
+    auto reach = [&](int x, int y) {
+      if (x < 0 || y < 0 || x >= w || y >= h || outside[size_t(y) * w + x] || !open(x, y)) return;
+      outside[size_t(y) * w + x] = 1;
+      todo.emplace_back(x, y);
+    };
+    for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
+    for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
+    while (!todo.empty()) {
+      const auto [x, y] = todo.back();
+      todo.pop_back();
+      reach(x - 1, y), reach(x + 1, y), reach(x, y - 1), reach(x, y + 1);
+    }
+    int holes = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) holes += open(x, y) && !outside[size_t(y) * w + x] ? 1 : 0;
+    return holes;
   }
 
   // The side in pixels of the largest square a player can click anywhere in
@@ -506,6 +536,12 @@ class MapReader {
     state.endScreen = type == "game_over";
     CollectSets(node, state.sets);
     StateMasks masks(node, Cover(kind));
+    for (size_t i = 0; i < masks.Count(); ++i)
+      if (masks.Type(i) == "item")
+        if (int holes = masks.Holes(i))
+          state.broken.push_back(
+              str::format("mask \"%s\" of an item is hollow: %d px inside it take no click",
+                          masks.Name(i).c_str(), holes));
 
     for (size_t i = 0; i < masks.Count(); ++i)
       if (masks.Type(i) == "action")

@@ -138,6 +138,11 @@ TEST(MapTest, FixtureTrees) {
         "world \"vethra\", scene \"0_0_0\": cannot be reached from the start" + start,
         "world \"vethra\", scene \"1_2_1\": cannot be reached from the start" + start,
         "world \"vethra\", scene \"gone\": cannot be reached from the start" + start}},
+      // The lever's mask is a ring: its middle takes no click.
+      {"hollow",
+       {"world \"home\", scene \"hall\", state 1 of 1: mask \"ring.png\" of an item is hollow: 1246 px "
+        "inside "
+        "it take no click"}},
       {"broken_link",
        {"world \"home\", scene \"crypt\", state 1 of 1: mask \"door.png\" leads to scene \"nowhere\", which "
         "world "

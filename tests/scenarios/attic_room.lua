@@ -1,6 +1,6 @@
 -- The attic is a room like the others, played as a player from a new game:
 -- the pointer shows boots over the skylight and the hatch and the hand over
--- the ring; the ring once taken is drawn on the pointer and then in the
+-- the ring, its middle too; the ring once taken is drawn on the pointer and then in the
 -- bag's cell it is put in; the panel's down arrow leads back to the hall.
 
 local demo = require("lib.demo")
@@ -36,7 +36,11 @@ assert(panel().kind == 0, "the attic shows the room's panel: kind " .. panel().k
 for _, way in ipairs({{"the skylight", 80, 60}, {"the hatch", 400, 470}}) do
   assert(look(way[2], way[3]) == "stBoots", way[1] .. ": " .. tostring(pointer()))
 end
-assert(look(568, 440) == "stBeforeGetItem", "the ring: " .. tostring(pointer()))
+-- The ring's band and its middle, the hole a player points at as readily.
+for _, at in ipairs({{"the ring's band", 568, 440}, {"the ring's middle", 580, 440},
+  {"the ring's middle, off the centre", 586, 446}}) do
+  assert(look(at[2], at[3]) == "stBeforeGetItem", at[1] .. ": " .. tostring(pointer()))
+end
 assert(look(400, 200) == "stNormal", "the bare wall: " .. tostring(pointer()))
 
 click(568, 440) -- the ring's band

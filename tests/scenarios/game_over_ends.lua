@@ -51,7 +51,17 @@ local function until_scene(id)
   drawing(true)
 end
 
+-- The box shows the way's boots, as every way does; the sky beside it no
+-- way's sign (the plain pointer, or its idle play after a long rest).
 local function wake(where)
+  move(200, 300)
+  tick(2)
+  assert(pointer() ~= "stBoots", "the sky: " .. tostring(pointer()))
+  for _, at in ipairs({{400, 480}, {310, 450}, {490, 510}}) do
+    move(at[1], at[2])
+    tick(2)
+    assert(pointer() == "stBoots", "the wake-up box at " .. at[1] .. "," .. at[2] .. ": " .. tostring(pointer()))
+  end
   click(400, 480)
   demo.wait_active(where)
   demo.close_hints()

@@ -16,9 +16,11 @@ click(600, 300) -- up the stairs
 wait_active("attic")
 assert(registry("ring") == 0)
 
-click(580, 440) -- the middle of the ring: its mask is empty there
+click(580, 440) -- the middle of the ring takes it, as its band does
+assert(held() == "ring")
+click(400, 150) -- empty attic
 assert(held() == nil)
-click(568, 440) -- the ring's band (its middle is empty)
+click(568, 440) -- the ring's band
 assert(held() == "ring")
 assert(registry("ring") == 1)
 click(400, 150) -- empty attic

@@ -38,7 +38,7 @@ assert(held() == nil, "back on its shelf")
 game_lua("DoModal('scripts/tutorial.lua')")
 tick(4)
 assert(top_modal() == "tutorialmenu")
-local bands = {{200, 40, 40}, {40, 200, 40}, {40, 40, 200}, {200, 200, 40}, {200, 40, 200}}
+local bands = {{200, 40, 40}, {26, 122, 26}, {40, 40, 200}, {110, 110, 18}, {200, 40, 200}}
 local function band()
   local r, g, b = pixel(400, 101)
   for i, c in ipairs(bands) do

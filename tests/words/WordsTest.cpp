@@ -1,11 +1,14 @@
 // Every text a content tree shows, laid out in the window it is shown in, with
 // the game's own fonts, window scripts and readers: a text that runs past its
-// window's edge is cut off on screen. The bundled tree is named by
+// window's edge is cut off on screen, and one whose colour stands out too
+// little from what is drawn under it cannot be read. The bundled tree is named by
 // TOLVANE_WORDS_TREE (CTest gives it); a copy of it with a few texts made too
 // long shows that each kind of window is measured.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +25,9 @@
 #include "rules/hints/GBigHint.h"
 #include "rules/hints/GSmallHint.h"
 #include "rules/hints/IHint.h"
+#include "sdk/TButton.h"
 #include "sdk/TFont.h"
+#include "sdk/TImage.h"
 #include "sdk/TModalWindow.h"
 #include "sdk/TPlatform.h"
 #include "sdk/TRenderer.h"
@@ -69,6 +74,56 @@ const std::map<str, str> kGiven = {
     {"scripts/notice.lua", "dialog_title = GetString('notice_title'); dialog_body = nil"},
 };
 
+// Texts laid out once into a picture that the game draws over another: the
+// book's pages on their paper, the notes on their large view (centred on
+// 400, 240), the gallery's plaque on its wall (centred on its scene_pos).
+// Each script's window is put where it lands on the screen, over that
+// picture put where it lies.
+struct DrawnOver {
+  const char* picture;
+  int pictureX, pictureY, textX, textY;
+};
+const std::map<str, DrawnOver> kDrawnOver = {
+    {"scripts/book/title.lua", {"images/book/page_title.png", 0, 0, 0, 0}},
+    {"scripts/book/games.lua", {"images/book/page_front.png", 0, 0, 0, 0}},
+    {"scripts/book/garden.lua", {"images/book/page_front.png", 0, 0, 0, 0}},
+    {"scripts/book/dark_house.lua", {"images/book/page_back.png", 0, 0, 0, 0}},
+    {"scripts/book/night_sky.lua", {"images/book/page_back.png", 0, 0, 0, 0}},
+    {"scripts/book/attic.lua", {"images/book/page_back.png", 0, 0, 0, 0}},
+    {"scripts/note_letter.lua", {"anim/items/letter_large.png", 250, 140, 270, 165}},
+    // A sheet of three frames as the tablet glows into sight: its last, the
+    // tablet in full, lies at 270, 150.
+    {"scripts/note_tablet.lua", {"anim/items/tablet_large.png", 270 - 520, 150, 290, 190}},
+    {"scripts/sign_text.lua", {"images/scenes/gallery.png", 0, 0, 575, 55}},
+};
+
+// Words the art scripts paint into pictures, each a box of the picture that
+// holds words of one size and colour on one ground: Help's five pages on
+// their bands, and each end screen's title, its words and its box.
+struct Painted {
+  TRect box;
+  int size;  // px
+};
+const std::vector<Painted> kEndScreen = {{{0, 190, 800, 240}, 40},
+                                         {{0, 260, 800, 290}, 18},
+                                         {{310, 446, 490, 480}, 22},
+                                         {{310, 482, 490, 512}, 14}};
+const std::map<str, std::vector<Painted>> kPainted = {
+    {"images/tutorial/bands.png",
+     {{{0, 0, 300, 100}, 15},
+      {{0, 100, 300, 200}, 15},
+      {{0, 200, 300, 300}, 15},
+      {{0, 300, 300, 400}, 15},
+      {{0, 400, 300, 500}, 15}}},
+    {"images/scenes/the_end.png", kEndScreen},
+    {"images/scenes/the_end_story.png", kEndScreen},
+    {"images/scenes/the_end_vethra.png", kEndScreen},
+    {"images/scenes/end_under_water.png", kEndScreen},
+    {"images/scenes/end_poison.png", kEndScreen},
+    {"images/scenes/end_poison_vethra.png", kEndScreen},
+    {"images/scenes/end_poison_keep.png", kEndScreen},
+};
+
 TStringTable* Strings() {
   return TPlatform::GetInstance()->GetStringTable();
 }
@@ -81,6 +136,83 @@ str Overflow(TText* text) {
   if (b.bottom > text->GetHeight())
     return str::format("is %d px high in a window %d high", b.Height(), text->GetHeight());
   return str();
+}
+
+// The relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double Luminance(double r, double g, double b) {
+  auto linear = [](double c) {
+    c /= 255;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double Ratio(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The ratio a text needs against what lies under it: large text (24 px and
+// more) is read at 3:1, the rest at 4.5:1.
+double NeededRatio(int size) {
+  return size >= 24 ? 3.0 : 4.5;
+}
+
+// The lowest contrast of text of `colour` against the pixels `backdrop` draws
+// under the screen rectangle `box`, with `text` itself left out. Where the
+// window lets the scene through, the scene may be anything: a see-through
+// pixel is taken over black and over white, whichever reads worse. 0 when
+// the box lies on no pixel of the backdrop.
+double LowestContrast(TWindow* backdrop, const TRect& box, TColor32 colour,
+                      const std::function<void(bool)>& shown) {
+  shown(false);
+  TRenderer* renderer = TRenderer::GetInstance();
+  TTextureRef picture = renderer->RenderWindowToTexture(backdrop);
+  shown(true);
+  const int w = picture->GetWidth(), h = picture->GetHeight();
+  std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+  if (pixels.empty() || !renderer->ReadTarget(picture.get(), pixels.data())) return 0;
+  const TRect at = backdrop->GetWindowRect();
+  const TRect under = box.Intersect(at);
+  const double fa = colour.Alpha() / 255.0;
+  double lowest = 0;
+  bool seen = false;
+  for (int y = under.top; y < under.bottom; ++y) {
+    for (int x = under.left; x < under.right; ++x) {
+      const TColor32 p(pixels[size_t(y - at.top) * w + (x - at.left)]);
+      const double a = p.Alpha() / 255.0;
+      for (double scene : {0.0, 255.0}) {
+        if (a == 1 && scene > 0) continue;
+        const double r = p.Red() * a + scene * (1 - a), g = p.Green() * a + scene * (1 - a),
+                     b = p.Blue() * a + scene * (1 - a);
+        const double text = Luminance(colour.Red() * fa + r * (1 - fa), colour.Green() * fa + g * (1 - fa),
+                                      colour.Blue() * fa + b * (1 - fa));
+        const double ratio = Ratio(text, Luminance(r, g, b));
+        if (!seen || ratio < lowest) lowest = ratio;
+        seen = true;
+      }
+    }
+  }
+  return lowest;
+}
+
+// The contrast of words painted in `box` of a picture: the ground is the
+// colour most of the box shows, the words' colour the one that stands out
+// from it most (the glyphs' solid middles; their smoothed edges lie between).
+double PaintedContrast(TTexture* picture, const TRect& box) {
+  std::map<uint32_t, int> counts;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) ++counts[picture->GetPixel(x, y) | 0xFF000000u];
+  if (counts.empty()) return 0;
+  auto ground = std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+  const TColor32 g(ground->first);
+  const double lg = Luminance(g.Red(), g.Green(), g.Blue());
+  double best = 1;
+  for (const auto& c : counts) {
+    const TColor32 p(c.first);
+    best = std::max(best, Ratio(lg, Luminance(p.Red(), p.Green(), p.Blue())));
+  }
+  return best;
 }
 
 // Where a string-table key is shown, read from the content as the game's
@@ -146,9 +278,27 @@ class Checker {
     if (!key.empty()) text->SetText(Strings()->GetString(key));
     if (text->GetText().empty()) return;
     const str overflow = Overflow(text);
-    if (!overflow.empty())
-      problems.push_back(where + (text->GetName().empty() ? str() : " \"" + text->GetName() + "\"") + ": " +
-                         (key.empty() ? str() : key + " ") + overflow);
+    const str named = where + (text->GetName().empty() ? str() : " \"" + text->GetName() + "\"") + ": " +
+                      (key.empty() ? str() : key + " ");
+    if (!overflow.empty()) problems.push_back(named + overflow);
+    const TRect window = text->GetWindowRect();
+    const TRect box = text->GetTextBounds().Offset(window.left, window.top).Intersect(window);
+    Contrast(named, text, box, text->GetColor(), text->GetSize(), [text](bool on) { text->Show(on); });
+  }
+
+  // A button's label, centred on the button as it draws it, against the
+  // button's picture at rest.
+  void Label(const str& where, TButton* button) {
+    const str label = button->GetLabel();
+    if (label.empty()) return;
+    const TPoint size = TFont::MeasureText(button->GetFont(), button->GetFontSize(), label);
+    const int w = int(size.x), h = int(size.y);
+    const TRect window = button->GetWindowRect();
+    const int left = window.left + button->GetWidth() / 2 - w / 2,
+              top = window.top + button->GetHeight() / 2 - h / 2;
+    Contrast(where + " \"" + button->GetName() + "\": the label ", button,
+             TRect(left, top, left + w, top + h), button->GetColor(), button->GetFontSize(),
+             [button, label](bool on) { button->SetLabel(on ? label : str()); });
   }
 
   // The script run in a modal window of its own, as the game opens it; each
@@ -159,13 +309,24 @@ class Checker {
     if (given != kGiven.end()) wm->GetScript()->DoLuaString(given->second);
     TModalWindow* modal = new TModalWindow();
     modal->SetName("temp_modal");
+    modal->SetWindowSize(800, 600);  // the screen, as the game opens it
     wm->PushModal(modal);
     wm->RunScript(modal, script);
+    auto over = kDrawnOver.find(script);
+    if (over != kDrawnOver.end() && !modal->GetChildren().empty()) {
+      modal->GetChildren().front()->SetWindowPos(over->second.textX, over->second.textY);
+      TImage* picture = new TImage();
+      picture->SetTexture(TTexture::Get(over->second.picture));
+      picture->SetWindowPos(over->second.pictureX, over->second.pictureY);
+      modal->AdoptChild(picture, false);
+    }
+    mBackdrop = modal;
     CheckTree(script, modal);
     if (!name.empty()) {
       TText* text = WindowCast<TText>(modal->GetChildWindow(name, -1));
       for (const str& key : keys) Check(script, text, key);
     }
+    mBackdrop = nullptr;
     wm->PopModal(modal);
   }
 
@@ -179,7 +340,10 @@ class Checker {
       problems.push_back(where + ": no window");
       return;
     }
+    mBackdrop = window;
     Check(where, WindowCast<TText>(window->GetChildWindow("hint_text", -1)), key);
+    CheckTree(where, window, false);
+    mBackdrop = nullptr;
     delete window;
   }
 
@@ -187,7 +351,9 @@ class Checker {
     OSceneCaption caption;
     caption.SetAnchor(0, 0);
     caption.SetKey(key);
+    mBackdrop = &caption;
     Check("the caption", caption.GetTextWindow(), str());
+    mBackdrop = nullptr;
     const TRect frame = caption.GetFrameRect();
     const TRect text = caption.GetTextWindow()->GetTextBounds();
     if (text.Height() > frame.Height() || frame.Width() + OSceneCaption::kGap > OSceneCaption::kRightLimit)
@@ -206,8 +372,16 @@ class Checker {
         TXmlNode* phrase = dialog->GetChildAt(j);
         const str prefix = phrase->GetAttribute("my") == "true" ? "my_" : "his_";
         DefineStyle(dialog->GetAttribute(prefix + "table"));
-        std::unique_ptr<TText> text(ODialogItem::MakePhraseText(dialog, prefix, nullptr));
-        Check("the dialog " + item->GetName(), text.get(), Trimmed(phrase->GetContent()));
+        // The phrase over its bubble, both placed on the screen as the
+        // dialog places them.
+        TWindow screen;
+        screen.SetWindowSize(800, 600);
+        screen.AdoptChild(ODialogItem::MakePhraseBubble(item, prefix));
+        TText* text = ODialogItem::MakePhraseText(dialog, prefix, nullptr);
+        screen.AdoptChild(text);
+        mBackdrop = &screen;
+        Check("the dialog " + item->GetName(), text, Trimmed(phrase->GetContent()));
+        mBackdrop = nullptr;
       }
     }
   }
@@ -222,10 +396,40 @@ class Checker {
       if (line.rfind(table + " = ", 0) == 0) TWindowManager::GetInstance()->GetScript()->DoLuaString(line);
   }
 
-  void CheckTree(const str& where, TWindow* window) {
-    if (TText* text = WindowCast<TText>(window)) Check(where, text, str());
-    for (TWindow* child : window->GetChildren()) CheckTree(where, child);
+  // Each text of the tree (when `texts`) and each button's label.
+  void CheckTree(const str& where, TWindow* window, bool texts = true) {
+    if (TText* text = WindowCast<TText>(window); text && texts) Check(where, text, str());
+    if (TButton* button = WindowCast<TButton>(window)) Label(where, button);
+    for (TWindow* child : window->GetChildren()) CheckTree(where, child, texts);
   }
+
+  // What lies under a text: the largest window around it, up to the one
+  // shown, that holds the whole text window (a panel parked off the screen
+  // until it slides in is drawn on its own).
+  TWindow* Backdrop(TWindow* text) const {
+    const TRect rect = text->GetWindowRect();
+    TWindow* backdrop = text->GetParent() ? text->GetParent() : text;
+    for (TWindow* w = backdrop; w; w = w->GetParent()) {
+      const TRect around = w->GetWindowRect();
+      if (rect.Intersect(around) == rect) backdrop = w;
+      if (w == mBackdrop) break;
+    }
+    return backdrop;
+  }
+
+  void Contrast(const str& named, TWindow* text, const TRect& box, TColor32 colour, int size,
+                const std::function<void(bool)>& shown) {
+    if (!mBackdrop || box.IsEmpty()) return;
+    const double ratio = LowestContrast(Backdrop(text), box, colour, shown);
+    const str problem =
+        named + str::format("reads at %.1f:1 against what lies under it; text of %d px needs %.1f:1", ratio,
+                            size, NeededRatio(size));
+    // A hint's button is the same in every hint of its kind: told once.
+    if (ratio < NeededRatio(size) && std::find(problems.begin(), problems.end(), problem) == problems.end())
+      problems.push_back(problem);
+  }
+
+  TWindow* mBackdrop = nullptr;  // the window shown, whose pictures lie under its texts
 };
 
 // The problems of the tree at `root`.
@@ -255,6 +459,18 @@ std::vector<str> CheckWords(const str& root) {
         checker.problems.push_back("the caption " + key + ": no thing of the content shows it");
     });
   checker.Dialogs();
+  for (const auto& painted : kPainted) {
+    TTextureRef picture = TTexture::Get(painted.first);
+    if (!picture || picture->IsEmpty()) continue;  // a tree without the picture
+    for (const Painted& words : painted.second) {
+      const double ratio = PaintedContrast(picture.get(), words.box);
+      if (ratio < NeededRatio(words.size))
+        checker.problems.push_back(str::format(
+            "%s: the words painted at %d,%d read at %.1f:1 against their ground; words of %d px need %.1f:1",
+            painted.first.c_str(), words.box.left, words.box.top, ratio, words.size,
+            NeededRatio(words.size)));
+    }
+  }
 
   std::set<str> scripts = shown.scripts;
   for (const char* folder : {"scripts", "scripts/book"}) {
@@ -284,8 +500,19 @@ std::vector<str> CheckWords(const str& root) {
 
 }  // namespace
 
-// The bundled tree with one text of each kind of window made far too long:
-// each is found, in its window, and nothing else.
+// Writes `file` of `tree` with `from` changed to `to` (the first of them).
+void Edit(const fs::path& file, const std::string& from, const std::string& to) {
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << file << ": " << from;
+  text.replace(at, from.size(), to);
+  std::ofstream(file) << text;
+}
+
+// The bundled tree with one text of each kind of window made far too long,
+// and a few texts given a colour that stands out too little from what lies
+// under them: each is found, in its window, and nothing else.
 TEST(WordsTest, EachKindOfWindow) {
   const fs::path content = fs::path(TOLVANE_TEST_FIXTURES) / ".." / ".." / "content";
   char tmpl[] = "/tmp/tolvane-words-XXXXXX";
@@ -310,7 +537,26 @@ TEST(WordsTest, EachKindOfWindow) {
       {"note_tablet", "scripts/note_tablet.lua \"tablet_text\": is"},
       {"dlg_old_man_thanks", "the dialog old_man: dlg_old_man_thanks is"},
       {"cap_nowhere", "the caption cap_nowhere: no thing of the content shows it"},
+      // Colours: the old man's words pale on his pale bubble, a page's
+      // heading pale on the book's paper (a picture the game draws it over),
+      // the lesson's OK on its button.
+      {"(colour) dialog", "the dialog old_man: dlg_old_man_hello reads at 1."},
+      {"(colour) book", "scripts/book/attic.lua \"heading\": reads at 1."},
+      {"(colour) button", "scripts/cook_tutorial.lua \"cook_tutorial_ok\": the label reads at 1."},
+      // Texts run past the picture under them lie on the scene, which may be
+      // as light or as dark as they are.
+      {"(past its picture) dialog", "the dialog old_man: dlg_old_man_thanks reads at 1."},
+      {"(past its picture) popup", "scripts/popup.lua \"popup_text\": hint_game_saved reads at 1."},
   };
+  const fs::path scripts = tree / "scripts";
+  Edit(scripts / "mainloop.lua", "DialogOldManText = {size = 17, color = {60, 30, 20}",
+       "DialogOldManText = {size = 17, color = {250, 236, 200}");
+  Edit(scripts / "book" / "attic.lua", "size = 18, color = {60, 36, 20}",
+       "size = 18, color = {250, 236, 200}");
+  Edit(scripts / "cook_tutorial.lua", "DoModal(\"scripts/menukit.lua\")",
+       "DoModal(\"scripts/menukit.lua\")\nlocal lesson = MenuKit.lesson\nfunction MenuKit.lesson(...)\n"
+       "  local modal = lesson(...)\n  for _, w in ipairs(modal) do\n"
+       "    if w.type == \"TButton\" then w.color = {0x50, 0x5a, 0x6e} end\n  end\n  return modal\nend");
   TXmlNode strings;
   ASSERT_TRUE(strings.ParseFile((tree / "strings" / "strings.xml").string()));
   TXmlNode* table = strings.GetName() == "strings" ? &strings : strings.GetChild("strings");
