@@ -11,6 +11,7 @@
 #include "GVState.h"
 #include "GVTexture.h"
 #include "TOnTimerCaller.h"
+#include "sdk/TRenderer.h"
 #include "sdk/TXmlNode.h"
 
 // ---- children ----
@@ -530,7 +531,11 @@ void GVObject::Draw(const TRect& clip) {
   if (!meets && mEffective.rotate == 0) return;
   spec.matrix.Translate(float(-clip.left), float(-clip.top));
   if (mEffects && !mEffects->PreDraw(spec)) return;
-  DrawFrame(spec, f);
+  // An object drawn fainter than a player can see (the shooting range's
+  // walls, which only take bullet holes; a fade left at its end) would cost
+  // a whole blit for nothing. Its effects still draw: they have alphas of
+  // their own.
+  if (!TRenderer::IsFaint(spec, kUnseenSteps)) DrawFrame(spec, f);
   if (mEffects) mEffects->PostDraw(spec);
 }
 
