@@ -517,7 +517,14 @@ GVRectF GVObject::GetFrameRect(GVFrame* frame) {
 
 void GVObject::DrawFrame(TDrawSpec& spec, GVFrame* frame) {
   GVTexture* t = mTextures ? mTextures->Get(frame->image) : nullptr;
-  if (t && t->texture) t->texture->Draw(spec);
+  if (!t || !t->texture) return;
+  // An object drawn fainter than a player can see (the shooting range's
+  // walls, which only take bullet holes; a ship's clear hit area; a fade
+  // left at its end) would cost a whole blit for nothing. What it puts on
+  // the screen is at most its alpha times its frame's most opaque pixel.
+  TDrawSpec seen = spec;
+  seen.alpha *= float(frame->MostOpaque(t->texture)) / 255;
+  if (!TRenderer::IsFaint(seen, kUnseenSteps)) t->texture->Draw(spec);
 }
 
 void GVObject::Draw(const TRect& clip) {
@@ -531,11 +538,7 @@ void GVObject::Draw(const TRect& clip) {
   if (!meets && mEffective.rotate == 0) return;
   spec.matrix.Translate(float(-clip.left), float(-clip.top));
   if (mEffects && !mEffects->PreDraw(spec)) return;
-  // An object drawn fainter than a player can see (the shooting range's
-  // walls, which only take bullet holes; a fade left at its end) would cost
-  // a whole blit for nothing. Its effects still draw: they have alphas of
-  // their own.
-  if (!TRenderer::IsFaint(spec, kUnseenSteps)) DrawFrame(spec, f);
+  DrawFrame(spec, f);
   if (mEffects) mEffects->PostDraw(spec);
 }
 

@@ -112,23 +112,28 @@ static size_t CallsOf(const std::function<void()>& draw) {
 }
 
 TEST_F(Rendered, ObjectsTooFaintToSeeAreNotDrawnButStillHit) {
+  // block.png is clear but for its yellow square at 5..15: a frame of its
+  // top-left 5 by 5 pixels is a clear hit area.
   const struct {
     float alpha;
     const char* blend;
+    int size;
     bool drawn;
-  } cases[] = {{1, "", true},         {0.02f, "", true}, {0.01f, "", false},
-               {0.01f, "add", false}, {0.f, "", false},  {0.01f, "mul", true}};
+  } cases[] = {{1, "", 20, true},         {0.02f, "", 20, true}, {0.01f, "", 20, false},
+               {0.01f, "add", 20, false}, {0.f, "", 20, false},  {0.01f, "mul", 20, true},
+               {1, "", 5, false},         {1, "mul", 5, true}};
   for (const auto& c : cases) {
-    std::unique_ptr<GVObject> o = MakeFrom(
-        str("<main hit_test='alpha' deltaX='100' deltaY='100' blend='") + c.blend +
-        "'><images><img name='block.png'/></images><framelist centering='left'><frame w='20' h='20'/>"
-        "</framelist></main>");
+    std::unique_ptr<GVObject> o =
+        MakeFrom(str::format("<main hit_test='default' deltaX='100' deltaY='100' blend='%s'><images><img "
+                             "name='block.png'/></images>"
+                             "<framelist centering='left'><frame w='%d' h='%d'/></framelist></main>",
+                             c.blend, c.size, c.size));
     ASSERT_TRUE(o);
     o->alpha = c.alpha;
     o->changed = 1;
-    EXPECT_EQ(c.drawn ? 1u : 0u, CallsOf([&] { list.Draw(); })) << c.alpha << " blend " << c.blend;
+    EXPECT_EQ(c.drawn ? 1u : 0u, CallsOf([&] { list.Draw(); })) << c.alpha << " " << c.blend << " " << c.size;
     // What takes a shot does not hang on what is drawn.
-    EXPECT_TRUE(o->HitTestSelf(TPoint(110, 110))) << c.alpha << " blend " << c.blend;
+    EXPECT_TRUE(o->HitTestSelf(TPoint(102, 102))) << c.alpha << " " << c.blend << " " << c.size;
   }
 }
 
