@@ -197,6 +197,10 @@ bool TRenderer::SpecQuad(const TDrawSpec& spec, int texW, int texH, TVec2 pos[4]
   return true;
 }
 
+bool TRenderer::IsFaint(const TDrawSpec& spec, int steps) {
+  return spec.blend != TDrawSpec::kBlendMultiply && ToByte(spec.alpha * spec.color.a) <= steps;
+}
+
 void TRenderer::SetBlend(void* texture, int blend) {
   SDL_Texture* tex = static_cast<SDL_Texture*>(texture);
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -230,7 +234,8 @@ void TRenderer::DrawTexture(TTexture* texture, const TDrawSpec& spec) {
   if (!mSdl || !texture || texture->IsEmpty() || mClipEmpty) return;
   if (mTarget.get() == texture) return;  // a target cannot be drawn into itself
   const float alpha = spec.alpha * spec.color.a;
-  if (!(alpha > 0)) return;
+  // At 0 of 255 SDL would still walk every pixel of the quad to change none.
+  if (!(alpha > 0) || IsFaint(spec, 0)) return;
   TVec2 pos[4];
   TRect src;
   if (!SpecQuad(spec, texture->GetWidth(), texture->GetHeight(), pos, &src)) return;

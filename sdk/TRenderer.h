@@ -18,7 +18,7 @@ struct TDrawCall {
   void* sdlTexture = nullptr;
   int blend = 0;  // SDL's blend mode, as set on the texture or for the fill
   uint8_t rgba[4] = {255, 255, 255, 255};
-  int src[4] = {0, 0, 0, 0};  // x, y, w, h
+  int src[4] = {0, 0, 0, 0};    // x, y, w, h
   float dst[4] = {0, 0, 0, 0};  // x, y, w, h (also a fill's and a clip's rectangle)
   int flip = 0;
   float vertices[4][4] = {};  // x, y, u, v; the colour is rgba
@@ -76,6 +76,11 @@ class TRenderer {
   // rectangle's top-left, top-right, bottom-right and bottom-left pixels'
   // outer corners under `spec`; false when nothing would be drawn.
   static bool SpecQuad(const TDrawSpec& spec, int texW, int texH, TVec2 pos[4], TRect* src = nullptr);
+  // Whether a draw under `spec` moves no pixel by more than `steps` of 255:
+  // its blend weighs the picture by its alpha, and that alpha, as the
+  // renderer hands it on in 8 bits, is `steps` or less. A multiply ignores
+  // the alpha, so it is never faint.
+  static bool IsFaint(const TDrawSpec& spec, int steps);
   // Reads a render target's device copy (ARGB, pitch = its width).
   bool ReadTarget(TTexture* texture, uint32_t* out);
   // Appends every SDL drawing call to `into` until set back to null.

@@ -23,6 +23,24 @@ bool GVFrame::Load(TXmlNode* e, GVBase*) {
   return w != 0 || h != 0;
 }
 
+int GVFrame::MostOpaque(const TTextureRef& texture) {
+  if (!texture) return 0;
+  // A render target's pixels change under it, and reading them back is
+  // dear: it counts as opaque.
+  if (texture->IsRenderTarget()) return 255;
+  if (mMeasured.lock() == texture) return mMostOpaque;
+  mMeasured = texture;
+  mMostOpaque = 0;
+  const int x0 = std::max(0, std::min(left, right)),
+            x1 = std::min(texture->GetWidth(), std::max(left, right));
+  const int y0 = std::max(0, std::min(top, bottom)),
+            y1 = std::min(texture->GetHeight(), std::max(top, bottom));
+  for (int y = y0; y < y1 && mMostOpaque < 255; ++y)
+    for (int x = x0; x < x1 && mMostOpaque < 255; ++x)
+      mMostOpaque = std::max(mMostOpaque, int(texture->GetPixel(x, y) >> 24));
+  return mMostOpaque;
+}
+
 bool GVFrame::Save(TXmlNode* e) {
   if (!e) return false;
   GVWriteIntAttribute("x", e, left, 0);

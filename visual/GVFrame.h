@@ -3,8 +3,10 @@
 // line the frames of one animation up on screen.
 
 #include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include "GVConteiner.h"
+#include "sdk/TTexture.h"
 
 class GVTextures;
 class GVObject;
@@ -18,6 +20,10 @@ class GVFrame : public GVBase {
 
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
+  // The alpha (0 to 255) of the frame's most opaque pixel in `texture`,
+  // read once: a frame cut from a clear part of a picture (a hit area's
+  // mask, a bullet hole not yet placed) puts nothing on the screen.
+  int MostOpaque(const TTextureRef& texture);
 
   // Read from "regx"/"regy", then replaced by the left and top offsets.
   float regX = 0, regY = 0;
@@ -27,6 +33,10 @@ class GVFrame : public GVBase {
   int32_t left = 0, top = 0, right = 0, bottom = 0;
   int32_t image = 0;
   int32_t number = 0;
+
+ private:
+  boost::weak_ptr<TTexture> mMeasured;
+  int mMostOpaque = 255;
 };
 
 class GVFrames : public GVConteiner<GVFrame, int32_t> {

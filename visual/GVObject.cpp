@@ -11,6 +11,7 @@
 #include "GVState.h"
 #include "GVTexture.h"
 #include "TOnTimerCaller.h"
+#include "sdk/TRenderer.h"
 #include "sdk/TXmlNode.h"
 
 // ---- children ----
@@ -516,7 +517,14 @@ GVRectF GVObject::GetFrameRect(GVFrame* frame) {
 
 void GVObject::DrawFrame(TDrawSpec& spec, GVFrame* frame) {
   GVTexture* t = mTextures ? mTextures->Get(frame->image) : nullptr;
-  if (t && t->texture) t->texture->Draw(spec);
+  if (!t || !t->texture) return;
+  // An object drawn fainter than a player can see (the shooting range's
+  // walls, which only take bullet holes; a ship's clear hit area; a fade
+  // left at its end) would cost a whole blit for nothing. What it puts on
+  // the screen is at most its alpha times its frame's most opaque pixel.
+  TDrawSpec seen = spec;
+  seen.alpha *= float(frame->MostOpaque(t->texture)) / 255;
+  if (!TRenderer::IsFaint(seen, kUnseenSteps)) t->texture->Draw(spec);
 }
 
 void GVObject::Draw(const TRect& clip) {

@@ -76,6 +76,11 @@ class GVChilds : public GVConteiner<GVObject, str> {
 
 class GVObject : public GVData {
  public:
+  // The most of 255 an object's drawn alpha may come to and still not be
+  // drawn: it would move no colour by more than about 1%, which no player
+  // tells from the picture without it.
+  static const int kUnseenSteps = 3;
+
   GVObject();
   ~GVObject() override;
   GVObject(const GVObject&) = delete;

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "VisualTestUtil.h"
 #include "game/GSceneCaption.h"
+#include "sdk/TTexture.h"
 #include "visual/GVObject.h"
 
 namespace {
@@ -95,6 +97,68 @@ TEST_F(Rendered, OffscreenObjectsAreDrawnOnlyWhenRotated) {
   o->changed = 1;
   Frame([&] { list.Draw(); });
   EXPECT_EQ(0xFFFF00u, RenderedRgb(798, 90));
+}
+
+// The draw calls a frame makes.
+static size_t CallsOf(const std::function<void()>& draw) {
+  std::vector<TDrawCall> calls;
+  TRenderer* r = TRenderer::GetInstance();
+  r->BeginFrame();
+  r->SetRecorder(&calls);
+  draw();
+  r->SetRecorder(nullptr);
+  r->EndFrame();
+  return calls.size();
+}
+
+TEST_F(Rendered, ObjectsTooFaintToSeeAreNotDrawnButStillHit) {
+  // block.png is clear but for its yellow square at 5..15: a frame of its
+  // top-left 5 by 5 pixels is a clear hit area.
+  const struct {
+    float alpha;
+    const char* blend;
+    int size;
+    bool drawn;
+  } cases[] = {{1, "", 20, true},         {0.02f, "", 20, true}, {0.01f, "", 20, false},
+               {0.01f, "add", 20, false}, {0.f, "", 20, false},  {0.01f, "mul", 20, true},
+               {1, "", 5, false},         {1, "mul", 5, true}};
+  for (const auto& c : cases) {
+    std::unique_ptr<GVObject> o =
+        MakeFrom(str::format("<main hit_test='default' deltaX='100' deltaY='100' blend='%s'><images><img "
+                             "name='block.png'/></images>"
+                             "<framelist centering='left'><frame w='%d' h='%d'/></framelist></main>",
+                             c.blend, c.size, c.size));
+    ASSERT_TRUE(o);
+    o->alpha = c.alpha;
+    o->changed = 1;
+    EXPECT_EQ(c.drawn ? 1u : 0u, CallsOf([&] { list.Draw(); })) << c.alpha << " " << c.blend << " " << c.size;
+    // What takes a shot does not hang on what is drawn.
+    EXPECT_TRUE(o->HitTestSelf(TPoint(102, 102))) << c.alpha << " " << c.blend << " " << c.size;
+  }
+}
+
+TEST_F(Rendered, DrawsThatRoundToNoAlphaAreNotMade) {
+  TTextureRef t = TTexture::Get("visual/anim/block.png");
+  ASSERT_TRUE(t);
+  const struct {
+    float alpha;
+    int blend;
+    bool drawn;
+  } cases[] = {{0.001f, TDrawSpec::kBlendUnset, false},
+               {0.004f, TDrawSpec::kBlendUnset, true},
+               {0.001f, TDrawSpec::kBlendAdd, false},
+               {0.001f, TDrawSpec::kBlendMultiply, true}};
+  for (const auto& c : cases) {
+    TDrawSpec spec;
+    spec.matrix.Translate(100, 100);
+    spec.alpha = c.alpha;
+    spec.blend = c.blend;
+    EXPECT_EQ(c.drawn ? 1u : 0u, CallsOf([&] {
+                T2dScope pass;
+                t->Draw(spec);
+              }))
+        << c.alpha << " blend " << c.blend;
+  }
 }
 
 TEST_F(Rendered, CaptionBesideTheAnchorAndFlippedNearTheRightEdge) {
