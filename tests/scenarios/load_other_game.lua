@@ -81,8 +81,12 @@ assert(row, "no earlier quick save: " .. table.concat(names, "|"))
 load_row(row, "hall")
 assert(held() == nil, "B's hall: " .. tostring(held()))
 
--- The same save of B loaded again in B, now that Continue is B's: nothing
--- moves and nothing is written.
+-- The same save of B loaded again in B, now that Continue and 'x' are B's
+-- (B's quick save made in the living room): nothing moves and nothing is
+-- written.
+walk.to("living_room")
+key("t")
+tick(2)
 local before = save_document()
 key("escape")
 demo.click_on("btn_Load")
