@@ -11,30 +11,13 @@
 local demo = require("lib.demo")
 local walk = require("lib.walk")
 local cards = require("lib.cards")
+local saves = require("lib.saves")
 
 local compared = {"items_registry", "panel", "pointer_item", "current_scene", "flags_registry",
   "minigame_registry"}
-local function sections(document, name)
-  local save = document:match('<save save_name="' .. name .. '"[^>]*>.-</save>')
-  assert(save, "no " .. name .. " in " .. document)
-  local parts = {}
-  for _, section in ipairs(compared) do
-    parts[section] = save:match("<" .. section .. "[ >].-</" .. section .. ">") or
-      save:match("<" .. section .. "[^>]-/>")
-    assert(parts[section], "no " .. section .. " in the " .. name)
-  end
-  return parts
-end
-local function quick_save()
-  key("t")
-  tick(2)
-  return sections(save_document(), "Quick save")
-end
 local function continue()
-  tick_until(function() return top_modal() == "mainmenu" end, 200, "the main menu")
-  tick(20)
-  click(110, 342) -- Continue
-  tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
+  saves.at_title()
+  saves.continue()
 end
 
 demo.start_new_game()
@@ -69,14 +52,10 @@ demo.wait_active("hall")
 walk.to("tavern_cards")
 demo.close_hints()
 cards.wait_choice()
-local left = quick_save()
+local left = saves.quick_save(compared)
 key("escape")
 demo.click_on("btn_MainMenu")
 continue()
 demo.wait_active("tavern_cards")
 cards.wait_choice()
-local again = quick_save()
-for _, section in ipairs(compared) do
-  assert(again[section] == left[section], section .. " differs after Continue:\n" .. left[section] .. "\n" ..
-    again[section])
-end
+saves.same(left, saves.quick_save(compared), "after Continue", compared)

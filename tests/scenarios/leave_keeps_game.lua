@@ -8,42 +8,17 @@
 
 local demo = require("lib.demo")
 local walk = require("lib.walk")
+local saves = require("lib.saves")
 
--- The sections of the slot named `name` that say where the player stands
--- and what they hold, from `document` (the save data).
-local compared = {"items_registry", "panel", "pointer_item", "current_scene", "flags_registry"}
-local function sections(document, name)
-  local save = document:match('<save save_name="' .. name .. '"[^>]*>.-</save>')
-  assert(save, "no " .. name .. " in " .. document)
-  local parts = {}
-  for _, section in ipairs(compared) do
-    -- A section without children is written closed in itself.
-    parts[section] = save:match("<" .. section .. "[ >].-</" .. section .. ">") or
-      save:match("<" .. section .. "[^>]-/>")
-    assert(parts[section], "no " .. section .. " in the " .. name)
-  end
-  return parts
-end
-local function same(a, b, what)
-  for _, section in ipairs(compared) do
-    assert(a[section] == b[section], section .. " differs " .. what .. ":\n" .. a[section] .. "\n" .. b[section])
-  end
-end
-local function quick_save()
-  key("t")
-  tick(2)
-  return sections(save_document(), "Quick save")
-end
+local sections, same, quick_save = saves.sections, saves.same, saves.quick_save
 local function to_menu()
   key("escape")
   assert(top_modal() == "localmenu", tostring(top_modal()))
   demo.click_on("btn_MainMenu")
 end
 local function continue()
-  tick_until(function() return top_modal() == "mainmenu" end, 200, "the main menu")
-  tick(20)
-  click(110, 342) -- Continue
-  tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
+  saves.at_title()
+  saves.continue()
 end
 local function toggle_autosave()
   key("escape")

@@ -8,26 +8,9 @@
 
 local demo = require("lib.demo")
 local walk = require("lib.walk")
+local saves = require("lib.saves")
 
-local function to_menu()
-  key("escape")
-  assert(top_modal() == "localmenu", tostring(top_modal()))
-  demo.click_on("btn_MainMenu")
-  tick_until(function() return top_modal() == "mainmenu" end, 200, "the main menu")
-  tick(20)
-end
--- The rows of the load window opened from the title, name by row.
-local function open_load()
-  demo.click_on("btn_Load")
-  tick(10)
-  assert(top_modal() == "loadmenu", tostring(top_modal()))
-  local names = {}
-  for i = 0, 4 do
-    local name = text("load" .. i)
-    if name and name ~= "" and name ~= "Empty Slot" then names[#names + 1] = name end
-  end
-  return names
-end
+local to_menu, open_load = saves.to_menu, saves.listed
 -- Row `i` of the open load window loaded, the game waited for in `id`.
 local function load_row(i, id)
   demo.click_on("load" .. i)
