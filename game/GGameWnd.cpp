@@ -406,7 +406,9 @@ void GGameWnd::TakeOverSaveSlots(bool newGame) {
   // Continue then says so rather than bringing back the earlier game.
   OUsersManager* users = OUsersManager::GetInstance();
   if (users && users->IsAutosaveOff()) return;
-  SaveGame(kAutosaveSlot, "Autosave", true);
+  // A loaded game's own autosave stays: it may hold more than the save
+  // the player chose.
+  if (newGame || moveAuto || !OSaveData::HasSave(kAutosaveSlot)) SaveGame(kAutosaveSlot, "Autosave", true);
   // An earlier game left at its very start (New game twice) is this one,
   // or one the save window holds already: kept, it would only fill the
   // save window with copies.

@@ -582,6 +582,27 @@ TEST_F(GameWndTest, ALoadOfAnotherGamesSaveKeepsWhatTheLeftGameHadInTheSlots) {
   EXPECT_GE(keptA, 2) << data->GetDocument()->AsString();
 }
 
+// A save of the running game's own, loaded from the save window while the
+// quick-save slot holds a save of no game known: only that save moves, and
+// the game's autosave, which may hold more than the save chosen, stays.
+TEST_F(GameWndTest, ALoadOfTheRunningGamesOwnSaveKeepsItsAutosave) {
+  Play();
+  OFlagsRegistry::GetInstance()->SetValue("at", "named");
+  mWnd->SaveGame(2, "mine", true);
+  OFlagsRegistry::GetInstance()->SetValue("at", "later");
+  mWnd->SaveGame(0, "Autosave", true);
+  OFlagsRegistry::GetInstance()->SetValue("at", "quick");
+  mWnd->SaveGame(1, "quicksave", true);
+  OSaveData* data = OSaveData::GetInstance();
+  data->FindSave(1)->SetAttribute("game", "");
+  ASSERT_TRUE(data->Store());
+  const str autosave = data->FindSave(0)->AsString();
+  ASSERT_TRUE(mWnd->LoadGame(2));
+  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("at"), "named");
+  EXPECT_EQ(data->FindSave(0)->AsString(), autosave);
+  EXPECT_EQ(SaveSlots(), (std::vector<str>{"2:mine", "0:Autosave", "3:Earlier game, quick save"}));
+}
+
 // Leaving the game ("saveGameOnLeaving", which the menu's and the quit
 // box's scripts call first) keeps it in the autosave slot as it stands, even
 // halfway through a fade, and Continue brings it back there; with autosaves

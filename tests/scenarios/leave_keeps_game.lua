@@ -32,11 +32,7 @@ local function toggle_autosave()
   tick(1)
 end
 
-demo.start_new_game()
-player_only()
-demo.close_hints()
-click(320, 350) -- the lamp
-assert(held() == "lamp")
+saves.new_game_with_lamp()
 walk.to("hall")
 assert(held() == "lamp", "the lamp is still in hand")
 local left = quick_save()

@@ -20,11 +20,7 @@ local function load_row(i, id)
 end
 
 -- Game A.
-demo.start_new_game()
-player_only()
-demo.close_hints()
-click(320, 350) -- the lamp
-assert(held() == "lamp")
+saves.new_game_with_lamp()
 key("t")
 tick(2)
 to_menu()

@@ -67,4 +67,13 @@ function saves.listed()
   return names
 end
 
+-- A new game kept to a player's means, the living room's lamp in hand.
+function saves.new_game_with_lamp()
+  demo.start_new_game()
+  player_only()
+  demo.close_hints()
+  click(320, 350)
+  assert(held() == "lamp", "the lamp not taken: " .. tostring(held()))
+end
+
 return saves
