@@ -57,6 +57,8 @@ const char* const kNoQuickSaveHereKey = "hint_no_quick_save_here";
 const char* const kNoQuickLoadHereKey = "hint_no_quick_load_here";
 const char* const kEarlierAutosaveKey = "save_earlier_autosave";
 const char* const kEarlierQuickSaveKey = "save_earlier_quicksave";
+const char* const kLeaveAutosaveOffKey = "leave_autosave_off";
+const char* const kLeaveNotSavedKey = "leave_not_saved";
 
 IItem* GameHeldItem() {
   GMousePointer* pointer = GMousePointer::PeekInstance();
@@ -85,6 +87,7 @@ GGameWnd::GGameWnd() : mLuaNames(this) {
   mLuaNames.Bind("onCancelExit", this, &GGameWnd::onCancelExit);
   mLuaNames.Bind("quitGame", this, &GGameWnd::quitGame);
   mLuaNames.Bind("unlockCurrentScene", this, &GGameWnd::unlockCurrentScene);
+  mLuaNames.Bind("saveGameOnLeaving", this, &GGameWnd::saveGameOnLeaving);
   sCurrent = this;
   SetCloseRequestHandler([this] { OnCloseRequest(); });
   // At exit the main loop deletes the game window still open, first of all.
@@ -369,32 +372,43 @@ void GGameWnd::RunQuickKeys() {
   }
 }
 
-void GGameWnd::TakeOverSaveSlots() {
+void GGameWnd::TakeOverSaveSlots(bool newGame) {
   // The autosave and the quick save are the running game's: Continue and
-  // 'x' must not bring back a game the player has left. What an earlier game
+  // 'x' must not bring back a game the player has left. What another game
   // left in them was the player's all the same, so it moves to the save
   // window's slots, where Load game finds it; the save window's own saves
   // stay as they are. Each step is stored whole before the next, so nothing
-  // is lost whenever the game stops.
+  // is lost whenever the game stops. A save of no game known (written before
+  // games were told apart) may be another game's: it is moved too.
   OSaveData* data = OSaveData::GetInstance();
   TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
   auto name = [strings](const char* key, const char* fallback) {
     return strings->Has(key) ? strings->GetString(key) : str(fallback);
   };
+  auto others = [&](int slot) {
+    return OSaveData::HasSave(slot) && (newGame || data->GetGameId(slot) != mGameId);
+  };
+  const bool moveQuick = others(kQuickSaveSlot), moveAuto = others(kAutosaveSlot);
+  // A loaded game whose own saves the two slots hold has nothing to take.
+  if (!newGame && !moveQuick && !moveAuto) return;
   const int earlierQuick =
-      data->MoveToWindowSlot(kQuickSaveSlot, name(kEarlierQuickSaveKey, "Earlier game, quick save"));
-  const bool hadAutosave = OSaveData::HasSave(kAutosaveSlot);
+      moveQuick
+          ? data->MoveToWindowSlot(kQuickSaveSlot, name(kEarlierQuickSaveKey, "Earlier game, quick save"))
+          : -1;
   const int earlier =
-      data->MoveToWindowSlot(kAutosaveSlot, name(kEarlierAutosaveKey, "Earlier game, autosave"));
+      moveAuto ? data->MoveToWindowSlot(kAutosaveSlot, name(kEarlierAutosaveKey, "Earlier game, autosave"))
+               : -1;
   // An earlier autosave that could not be moved aside (every slot taken,
   // which is reported) is not written over at the start: Continue bringing
   // back the earlier game is better than losing it.
-  if (hadAutosave && earlier < 0) return;
-  // With autosaves turned off the new game has none until the player saves:
+  if (moveAuto && earlier < 0) return;
+  // With autosaves turned off the game has none until the player saves:
   // Continue then says so rather than bringing back the earlier game.
   OUsersManager* users = OUsersManager::GetInstance();
   if (users && users->IsAutosaveOff()) return;
-  SaveGame(kAutosaveSlot, "Autosave", true);
+  // A loaded game's own autosave stays: it may hold more than the save
+  // the player chose.
+  if (newGame || moveAuto || !OSaveData::HasSave(kAutosaveSlot)) SaveGame(kAutosaveSlot, "Autosave", true);
   // An earlier game left at its very start (New game twice) is this one,
   // or one the save window holds already: kept, it would only fill the
   // save window with copies.
@@ -480,7 +494,8 @@ bool GGameWnd::StartGame(int slot) {
       mScene->OnStart();
       mScene->SetState(GScene::kFadeIn);
       started = true;
-      TakeOverSaveSlots();
+      mGameId = OSaveData::GetInstance()->NewGameId();
+      TakeOverSaveSlots(true);
     }
   } else {
     started = LoadGame(slot) && mScene;
@@ -591,10 +606,10 @@ void GGameWnd::ShowLocalMenu() {
   if (mScene) mScene->Pause();
 }
 
-void GGameWnd::SaveGame(int slot, const str& name, bool silent) {
+bool GGameWnd::SaveGame(int slot, const str& name, bool silent) {
   OSaveData* data = OSaveData::GetInstance();
-  TXmlNode* save = data->CreateSave(slot, name);
-  if (!save) return;
+  TXmlNode* save = data->CreateSave(slot, name, mGameId);
+  if (!save) return false;
   if (mScene) mScene->SaveState();
   OItemsRegistry::GetInstance()->Save(save);
   if (mPanel)
@@ -615,10 +630,12 @@ void GGameWnd::SaveGame(int slot, const str& name, bool silent) {
     // Said even for the autosave: a player who goes on trusting a save that
     // never happened loses the game since the last one that did.
     OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
-  } else if (!silent) {
+    return false;
+  }
+  if (!silent)
     OPopupQueue::GetInstance()->Push(
         TPlatform::GetInstance()->GetStringTable()->GetString("hint_game_saved"));
-  }
+  return true;
 }
 
 bool GGameWnd::LoadGame(int slot) {
@@ -631,6 +648,7 @@ bool GGameWnd::LoadGame(int slot) {
     Report("save slot %d cannot be loaded; the game goes on as it was", slot);
     return false;
   }
+  const int game = OSaveData::GameIdOf(save);
   // An effect still running belongs to the game being left: its action (a
   // wake-up's flag) must not land on the loaded one.
   if (mEffectWindow) {
@@ -673,6 +691,13 @@ bool GGameWnd::LoadGame(int slot) {
   if (mPanel) mPanel->RefreshInventoryItems();
   mScene->OnSavedItemsPlaced();
   mScene->SetState(GScene::kFadeIn);
+  // A save of no game known goes on as a game of its own: its own saves
+  // from now on are told apart from every other game's.
+  mGameId = game > 0 ? game : OSaveData::GetInstance()->NewGameId();
+  // The autosave and quick save are Continue's and 'x''s, whatever they
+  // hold; a save the player chose from the save window's slots is another
+  // game's or this one's.
+  if (slot >= OSaveData::kFirstWindowSlot) TakeOverSaveSlots(false);
   return true;
 }
 
@@ -709,6 +734,17 @@ void GGameWnd::onCancelExit() {
 
 void GGameWnd::unlockCurrentScene() {
   if (mScene) mScene->Resume();
+}
+
+str GGameWnd::saveGameOnLeaving() {
+  if (!mScene) return "";
+  // The player chose no autosaves: nothing is written behind their back,
+  // and the script asks before the game is left.
+  OUsersManager* users = OUsersManager::GetInstance();
+  if (users && users->IsAutosaveOff()) return kLeaveAutosaveOffKey;
+  // Made wherever play stands (a fade, a game, an end screen), as the
+  // missions' autosaves are: every save names a scene the load can build.
+  return SaveGame(kAutosaveSlot, "Autosave", true) ? "" : kLeaveNotSavedKey;
 }
 
 void GGameWnd::quitGame() {

@@ -70,8 +70,12 @@ class GGameWnd : public TWindow {
   GNavigator* GetNavigator() const { return mNavigator; }
   void ShowDialog(const str& script);
   void ShowLocalMenu();
-  void SaveGame(int slot, const str& name, bool silent);
-  // False when the slot holds no save: then nothing changes.
+  // False when the save could not be stored (the player is told).
+  bool SaveGame(int slot, const str& name, bool silent);
+  // False when the slot holds no save: then nothing changes. A save of the
+  // save window's slots that is of another game than the one the autosave
+  // and quick-save slots hold makes those slots the loaded game's, as a new
+  // game does.
   bool LoadGame(int slot);
   void ResendHeldItemEvents();
   // The autosave runs at the end of the next heartbeat. False, and nothing
@@ -83,6 +87,16 @@ class GGameWnd : public TWindow {
   void onCancelExit();
   void quitGame();
   void unlockCurrentScene();
+  // Lua "saveGameOnLeaving": the scripts that leave the game (for the main
+  // menu, or quitting) call it first, so that Continue resumes the game
+  // where it was left. "" when the game is kept in the autosave slot (or
+  // there is none to keep); otherwise the string key of the words that say
+  // what leaving now loses, and nothing was saved or the save failed:
+  // "leave_autosave_off" while the player has autosaves turned off,
+  // "leave_not_saved" when the save could not be stored.
+  str saveGameOnLeaving();
+  // The number every save of the running game carries (OSaveData::GetGameId).
+  int GetGameId() const { return mGameId; }
   // The main loop's close request: records whether the scene was already
   // paused, and pauses it.
   void OnCloseRequest();
@@ -113,8 +127,11 @@ class GGameWnd : public TWindow {
   void NavigatorStep();
   // The quick saves and loads pressed, made in order while the game plays.
   void RunQuickKeys();
-  // A new game's first save: the autosave and quick-save slots made its own.
-  void TakeOverSaveSlots();
+  // The autosave and quick-save slots made the running game's: what another
+  // game left there moves to the save window's slots, then the autosave is
+  // written at once. A new game takes both; a loaded game keeps those that
+  // are its own already, and writes nothing when it keeps both.
+  void TakeOverSaveSlots(bool newGame);
   // The particle children of `node` played in the current scene.
   void PlayEffectsInScene(TXmlNode* node);
   // The running effect's tick; a finished one is deleted.
@@ -135,6 +152,7 @@ class GGameWnd : public TWindow {
   TWindow* mSceneHost = nullptr;
   TWindow* mSecondLayer = nullptr;
   bool mAutosaveRequested = false;
+  int mGameId = 0;              // 0 before a game starts or loads
   std::deque<char> mQuickKeys;  // 't' and 'x' not made yet, oldest first
   str mUnused;
   // The scene the current scene window was built for, and whether it is a

@@ -1,5 +1,8 @@
 #include "OSaveData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/GStartup.h"
 #include "game/ONotices.h"
 #include "game/OUsersManager.h"
@@ -12,6 +15,8 @@ const char* const kSaveRoot = "save_data";
 const char* const kSaveName = "save";
 const char* const kSlotAttr = "ind";
 const char* const kNameAttr = "save_name";
+// Older builds never read it, so their saves read as they did.
+const char* const kGameAttr = "game";
 // Where a save-data text that no longer parses is kept, numbered from the
 // second on, so a damaged document can still be looked at.
 const char* const kDamagedKey = "save_damaged";
@@ -218,7 +223,7 @@ bool OSaveData::Store() {
   return true;
 }
 
-TXmlNode* OSaveData::CreateSave(int slot, const str& name) {
+TXmlNode* OSaveData::CreateSave(int slot, const str& name, int game) {
   Reload();
   for (size_t i = mDocument->GetChildCount(); i-- > 0;) {
     TXmlNode* save = mDocument->GetChildAt(i);
@@ -227,6 +232,7 @@ TXmlNode* OSaveData::CreateSave(int slot, const str& name) {
   mNewSave = mDocument->CreateChild(kSaveName);
   mNewSave->SetAttribute(kNameAttr, name);
   mNewSave->SetAttribute(kSlotAttr, str::format("%d", slot));
+  if (game > 0) mNewSave->SetAttribute(kGameAttr, str::format("%d", game));
   return mNewSave;
 }
 
@@ -271,6 +277,29 @@ bool OSaveData::HasCopyElsewhere(int slot) {
     if (other != save && SlotOf(other) >= 0 && same(save, other)) return true;
   }
   return false;
+}
+
+int OSaveData::GetGameId(int slot) {
+  TXmlNode* save = FindSave(slot);
+  return save ? GameIdOf(save) : 0;
+}
+
+int OSaveData::GameIdOf(const TXmlNode* save) {
+  // By the rule slots are read by: a positive number written as the game
+  // writes it, else no game known.
+  const str text = save->GetAttribute(kGameAttr);
+  const int game = text.to_int();
+  return game > 0 && text == str::format("%d", game) ? game : 0;
+}
+
+int OSaveData::NewGameId() {
+  Reload();
+  int last = 0;
+  for (size_t i = 0; i < mDocument->GetChildCount(); ++i)
+    last = std::max(last, GameIdOf(mDocument->GetChildAt(i)));
+  // A document full of the largest number (damaged, or edited) starts over
+  // rather than wrapping below zero.
+  return last < std::numeric_limits<int>::max() ? last + 1 : 1;
 }
 
 std::vector<str> OSaveData::GetSaveNames() const {

@@ -42,9 +42,10 @@ class OSaveData {
   int GetUserIndex() const { return mUserIndex; }
 
   // Reloads, deletes every "save" of the slot, appends a new one with
-  // "save_name" and "ind" and returns it for the sections. A save is of a
-  // slot only when its "ind" is that number written out ("3", not "03").
-  TXmlNode* CreateSave(int slot, const str& name);
+  // "save_name", "ind" and, when `game` is above 0, "game", and returns it
+  // for the sections. A save is of a slot only when its "ind" is that number
+  // written out ("3", not "03").
+  TXmlNode* CreateSave(int slot, const str& name, int game = 0);
   // Reloads and returns the first "save" of the slot, or null.
   TXmlNode* FindSave(int slot);
 
@@ -56,6 +57,16 @@ class OSaveData {
   bool DeleteSave(int slot);
   // Whether another slot holds the same game as `slot`, names aside.
   bool HasCopyElsewhere(int slot);
+
+  // Which game a save belongs to: every save of one game, from its New game
+  // on, carries the same number in "game". 0 for none: an empty slot, or a
+  // save written before games were told apart, which belongs to no game
+  // known.
+  int GetGameId(int slot);
+  // The same for a save element in hand (which a reload would free).
+  static int GameIdOf(const TXmlNode* save);
+  // A number no save of the document carries yet, for a game starting.
+  int NewGameId();
 
   // The save names by slot, read from the current player's preference;
   // slots without a save read as empty.

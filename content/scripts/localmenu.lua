@@ -1,6 +1,8 @@
 -- The menu Escape opens during play. The scene stays paused until the
--- player goes back to it. Help opens the lesson's page over it.
+-- player goes back to it. Help opens the lesson's page over it. Main menu
+-- keeps the game for Continue as it leaves (scripts/leavegame.lua).
 DoModal("scripts/menukit.lua")
+DoModal("scripts/leavegame.lua")
 
 -- A size smaller than the kit's, so that the longest label ("Back to the
 -- game") keeps a margin inside its button.
@@ -16,7 +18,7 @@ Window{
   {type = "TText", name = "localmenu_title", x = 240, y = 180, w = 320, h = 30,
     text = GetString("menu_title"), size = 24, color = {232, 206, 150}, align = "center"},
   button("btn_Resume", 250, "resume", function() CloseWindow() unlockCurrentScene() end),
-  button("btn_MainMenu", 320, "main_menu", function() quitGame() end),
+  button("btn_MainMenu", 320, "main_menu", function() LeaveGame(quitGame) end),
   button("btn_Save", 390, "save", function() DoModal("scripts/save.lua") end),
   button("btn_Load", 460, "load", function() DoModal("scripts/load.lua") end),
   button("btn_Options", 530, "options", function() DoModal("scripts/options.lua") end),

@@ -512,6 +512,138 @@ TEST_F(GameWndTest, ANewGameWithNoFreeSlotKeepsTheEarlierAutosave) {
   EXPECT_EQ(kept->AsString(), earlier);
 }
 
+// The save window's saves of each game: loading one of another game (or of
+// no game known, from an older build) makes the autosave and quick-save
+// slots the loaded game's, and what the game left stood in them moves to
+// free save-window slots, so no 't' of the loaded game writes over it. One
+// of the running game's own leaves every slot where it is.
+TEST_F(GameWndTest, ALoadOfAnotherGamesSaveKeepsWhatTheLeftGameHadInTheSlots) {
+  auto Flag = [](int slot) {
+    TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
+    TXmlNode* section = save ? save->GetChild("flags_registry") : nullptr;
+    return section ? section->AsString() : str("none");
+  };
+  auto Named = [](int slot) {
+    std::vector<str> names = OSaveData::GetInstance()->GetSaveNames();
+    return size_t(slot) < names.size() ? names[slot] : str();
+  };
+  Play();
+  OFlagsRegistry::GetInstance()->SetValue("game", "A");
+  mWnd->SaveGame(1, "quicksave", true);
+  const str gameA = Flag(1);
+  const int idA = mWnd->GetGameId();
+  delete mWnd;
+  Play();  // game B: A's saves go to slots 2 and 3
+  EXPECT_NE(mWnd->GetGameId(), idA);
+  EXPECT_EQ(OSaveData::GetInstance()->GetGameId(2), idA);
+  OFlagsRegistry::GetInstance()->SetValue("game", "B's own");
+  mWnd->SaveGame(4, "B's own", true);
+  OFlagsRegistry::GetInstance()->SetValue("game", "B");
+  mWnd->SaveGame(1, "quicksave", true);
+  const str gameB = Flag(1);
+  const int idB = mWnd->GetGameId();
+  const str before = OSaveData::GetInstance()->GetDocument()->AsString();
+
+  // B's own named save: nothing moves, nothing is written.
+  ASSERT_TRUE(mWnd->LoadGame(4));
+  EXPECT_EQ(mWnd->GetGameId(), idB);
+  EXPECT_EQ(OSaveData::GetInstance()->GetDocument()->AsString(), before);
+
+  // A's quick save, kept by the new game in slot 2.
+  ASSERT_TRUE(mWnd->LoadGame(2));
+  EXPECT_EQ(mWnd->GetGameId(), idA);
+  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("game"), "A");
+  EXPECT_EQ(OSaveData::GetInstance()->GetGameId(0), idA);  // Continue is A's
+  EXPECT_FALSE(OSaveData::HasSave(1));
+  mWnd->SaveGame(1, "quicksave", true);  // A's 't'
+  int keptB = -1;
+  for (int slot = 2; slot < 10; ++slot)
+    if (OSaveData::GetInstance()->GetGameId(slot) == idB && Flag(slot) == gameB &&
+        Named(slot) == "Earlier game, quick save")
+      keptB = slot;
+  ASSERT_GE(keptB, 2) << OSaveData::GetInstance()->GetDocument()->AsString();
+  EXPECT_EQ(Flag(1), gameA);
+
+  // A save of no game known may be another game's: the slots move again,
+  // and the game loaded from it goes on as a game of its own.
+  OSaveData* data = OSaveData::GetInstance();
+  data->FindSave(4)->SetAttribute("game", "");
+  ASSERT_TRUE(data->Store());
+  ASSERT_TRUE(mWnd->LoadGame(4));
+  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("game"), "B's own");
+  EXPECT_NE(mWnd->GetGameId(), idA);
+  EXPECT_NE(mWnd->GetGameId(), idB);
+  EXPECT_EQ(data->GetGameId(0), mWnd->GetGameId());
+  EXPECT_FALSE(OSaveData::HasSave(1));
+  int keptA = -1;
+  for (int slot = 2; slot < 12; ++slot)
+    if (data->GetGameId(slot) == idA && Flag(slot) == gameA && Named(slot) == "Earlier game, quick save")
+      keptA = slot;
+  EXPECT_GE(keptA, 2) << data->GetDocument()->AsString();
+}
+
+// A save of the running game's own, loaded from the save window while the
+// quick-save slot holds a save of no game known: only that save moves, and
+// the game's autosave, which may hold more than the save chosen, stays.
+TEST_F(GameWndTest, ALoadOfTheRunningGamesOwnSaveKeepsItsAutosave) {
+  Play();
+  OFlagsRegistry::GetInstance()->SetValue("at", "named");
+  mWnd->SaveGame(2, "mine", true);
+  OFlagsRegistry::GetInstance()->SetValue("at", "later");
+  mWnd->SaveGame(0, "Autosave", true);
+  OFlagsRegistry::GetInstance()->SetValue("at", "quick");
+  mWnd->SaveGame(1, "quicksave", true);
+  OSaveData* data = OSaveData::GetInstance();
+  data->FindSave(1)->SetAttribute("game", "");
+  ASSERT_TRUE(data->Store());
+  const str autosave = data->FindSave(0)->AsString();
+  ASSERT_TRUE(mWnd->LoadGame(2));
+  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("at"), "named");
+  EXPECT_EQ(data->FindSave(0)->AsString(), autosave);
+  EXPECT_EQ(SaveSlots(), (std::vector<str>{"2:mine", "0:Autosave", "3:Earlier game, quick save"}));
+}
+
+// Leaving the game ("saveGameOnLeaving", which the menu's and the quit
+// box's scripts call first) keeps it in the autosave slot as it stands, even
+// halfway through a fade, and Continue brings it back there; with autosaves
+// turned off, or a save that fails, nothing is written and the script is
+// given the words to ask with.
+TEST_F(GameWndTest, LeavingKeepsTheGameForContinueOrSaysWhatIsLost) {
+  // As the scripts call it.
+  auto Leave = [] {
+    TWindowManager::GetInstance()->DoLuaString(nullptr, "left_words = saveGameOnLeaving()");
+    lua_State* L = LuaBinding::GetState();
+    lua_getglobal(L, "left_words");
+    const char* words = lua_tostring(L, -1);
+    const str result = words ? words : "(none)";
+    lua_pop(L, 1);
+    return result;
+  };
+  Play();
+  OFlagsRegistry::GetInstance()->SetValue("left", "here");
+  OGame::GetInstance()->GoToScene("hall");
+  Beat(3);
+  ASSERT_EQ(mWnd->GetTransitionState(), GGameWnd::kSceneChange);
+  EXPECT_EQ(Leave(), "");
+  EXPECT_EQ(SaveSlots(), (std::vector<str>{"0:Autosave"}));
+  delete mWnd;
+  mWnd = MakeWindow();
+  ASSERT_TRUE(mWnd->StartGame(GGameWnd::kAutosaveSlot));
+  EXPECT_EQ(OGame::GetInstance()->GetCurrentSceneId(), "hall");
+  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("left"), "here");
+  Beat(GScene::kFadeTicks);
+
+  const str kept = OSaveData::GetInstance()->FindSave(0)->AsString();
+  OFlagsRegistry::GetInstance()->SetValue("left", "later");
+  OUsersManager::GetInstance()->GetPrefs()->SetInt("autosaveoff", 1, 0, true);
+  EXPECT_EQ(Leave(), "leave_autosave_off");
+  EXPECT_EQ(OSaveData::GetInstance()->FindSave(0)->AsString(), kept);
+  OUsersManager::GetInstance()->GetPrefs()->SetInt("autosaveoff", 0, 0, true);
+  OMinigameRegistry::GetInstance()->CreateNode("fishing")->SetAttribute("no=", "1");
+  EXPECT_EQ(Leave(), "leave_not_saved");
+  EXPECT_EQ(OSaveData::GetInstance()->FindSave(0)->AsString(), kept);
+}
+
 TEST_F(GameWndTest, TwoAutosaveRequestsInOneTickSaveOnceSilently) {
   Play();
   mWnd->RequestAutosave();

@@ -1,5 +1,5 @@
 -- After New game, Continue continues the new game, not the one left: the
--- new game saves itself at its start. What the earlier game left in the
+-- new game saves itself at its start, and where it is left. What the earlier game left in the
 -- autosave and quick-save slots is kept, under the save window's slots, and
 -- loads from Load game; 'x' in the new game, before it has a quick save of
 -- its own, says there is none. A New game left at once and started again
@@ -7,28 +7,12 @@
 
 local demo = require("lib.demo")
 
-local function to_menu()
-  key("escape")
-  demo.click_on("btn_MainMenu")
-  tick_until(function() return top_modal() == "mainmenu" end, 200, "the main menu")
-  tick(20)
-end
+local saves = require("lib.saves")
+local to_menu, listed = saves.to_menu, saves.listed
 local function new_game()
   click(110, 282)
   tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
   demo.wait_active("living_room")
-end
--- The names the load window lists, in its order.
-local function listed()
-  demo.click_on("btn_Load")
-  tick(10)
-  assert(top_modal() == "loadmenu", tostring(top_modal()))
-  local names = {}
-  for i = 0, 4 do
-    local name = text("load" .. i)
-    if name and name ~= "" and name ~= "Empty Slot" then names[#names + 1] = name end
-  end
-  return names
 end
 
 -- The first game: the coin taken saves the game by itself, with the coin in
@@ -61,18 +45,19 @@ click(110, 342) -- Continue
 tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
 tick_until(function() return select(2, scene()) == 1 end, 100, "the scene's fade-in")
 assert(held() == nil and flag("coin_found") == "null", "Continue brought back the first game")
-assert(scene() == "living_room", "the new game's start: " .. tostring(scene()))
+assert(scene() == "hall", "where the new game was left: " .. tostring(scene()))
 to_menu()
 
--- The first game is kept: Load game lists it and brings it back.
+-- The first game is kept: Load game lists it and brings it back. It was
+-- left just after its quick save, so its autosave made as it was left held
+-- the same game: one copy is kept.
 local names = listed()
-assert(table.concat(names, "|") == "Autosave|" .. string_table("save_earlier_quicksave") .. "|" ..
-       string_table("save_earlier_autosave"), table.concat(names, "|"))
-demo.click_on("load2")
-demo.click_on("load2")
+assert(table.concat(names, "|") == "Autosave|" .. string_table("save_earlier_quicksave"), table.concat(names, "|"))
+demo.click_on("load1")
+demo.click_on("load1")
 tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
 demo.wait_active("living_room")
-assert(held() == "coin" and flag("coin_found") == "true", "the earlier autosave: " .. tostring(held()))
+assert(held() == "coin" and flag("coin_found") == "true", "the earlier game: " .. tostring(held()))
 to_menu()
 
 -- New game twice over: the second finds the first at its very start and

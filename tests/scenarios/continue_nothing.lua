@@ -18,6 +18,10 @@ tick(2)
 key("escape")
 click(400, 342) -- Main menu
 tick(1)
+-- With autosaves off nothing keeps the game as it is left: asked first.
+assert(top_modal() == "yesnobox", tostring(top_modal()))
+demo.click_on("yes")
+tick(1)
 assert(top_modal() == "mainmenu")
 tick(20)
 local px, py = window_rect("left_panel")

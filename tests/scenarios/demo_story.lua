@@ -246,6 +246,9 @@ demo.click_on("btn_done")
 -- The first potion brewed is the gift of travel, told in a big window.
 require("lib.story_house").read_hint("big", "hint_gift_of_travel")
 assert(flag("gift_of_travel") == "true", "the gift earned")
+-- A chapter: the game has saved itself with the gift.
+local autosave = save_document():match('<save save_name="Autosave"[^>]*>.-</save>')
+assert(autosave and autosave:find('<gift_of_travel value="true"/>', 1, true), "the gift not autosaved")
 tick(60)
 pn.take("flask")
 lab.click("device")

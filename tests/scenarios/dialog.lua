@@ -41,6 +41,6 @@ tick(1) -- the quiet parlour, without the old man, is built
 assert(not select(4, scene()), "the parlour plays again")
 assert(panel_at(90, 190) == false, "the panel is gone")
 key("t")
-assert(save_document():find('<save save_name="Quick save" ind="1">', 1, true), "t writes slot 1")
+assert(save_document():find('<save save_name="Quick save" ind="1"', 1, true), "t writes slot 1")
 assert(held() == "ticket")
 assert(reports() == 0, reports() .. " report line(s)")

@@ -62,14 +62,16 @@ assert(top_modal() == "load")
 set_save_document(saved)
 demo.click_on("btn_Cancel")
 
--- From the title.
+-- From the title. The game left by "Main menu" kept itself as the autosave,
+-- listed first.
 demo.click_on("btn_MainMenu")
 tick(10)
 demo.click_on("btn_Load")
 assert(top_modal() == "loadmenu")
 tick(10) -- the panel slides in
-demo.click_on("load1")
-demo.click_on("load1")
+assert(text("load0") == "Autosave" and text("load2") == "Foo", text("load0") .. ", " .. text("load2"))
+demo.click_on("load2")
+demo.click_on("load2")
 tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
 demo.wait_active("hall")
 assert(window("loadmenu") == nil)

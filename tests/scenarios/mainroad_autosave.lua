@@ -16,7 +16,7 @@ tick(1)
 local doc = save_document()
 local _, saves = doc:gsub("<save ", "")
 assert(saves == 1, doc)
-assert(doc:find('<save save_name="Autosave" ind="0">', 1, true), doc)
+assert(doc:find('<save save_name="Autosave" ind="0"', 1, true), doc)
 assert(doc:find('<current_scene id="living_room"/>', 1, true), doc)
 -- The request says so, once for both (the same words are not queued
 -- twice); the save itself says nothing.

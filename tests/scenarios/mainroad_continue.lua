@@ -1,6 +1,6 @@
 -- Coming back to a saved game from the main menu: "Continue" loads the
--- autosave, the key "x" the quick save, each after the panel's slide-out
--- and the entry slides.
+-- autosave (the game as it was left), the key "x" the quick save, each
+-- after the panel's slide-out and the entry slides.
 
 local demo = require("lib.demo")
 
@@ -22,10 +22,10 @@ tick(10)
 click(110, 282) -- New game
 wait_game()
 click(320, 350) -- the lamp in hand
-autosave()
 tick(1)
 click(400, 200) -- and back in its place
 key("t") -- quick save with the lamp in the room
+click(320, 350) -- the lamp in hand again, as the game is left
 to_menu()
 
 click(110, 342) -- Continue: the autosave

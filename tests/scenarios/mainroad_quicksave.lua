@@ -25,7 +25,7 @@ assert(held() == "key")
 key("t")
 local doc = save_document()
 local saved = doc
-assert(doc:find('<save save_name="Quick save" ind="1">', 1, true), doc)
+assert(doc:find('<save save_name="Quick save" ind="1"', 1, true), doc)
 local order = {"items_registry", "panel", "pointer_item", "current_world", "current_scene",
                "flags_registry", "minigame_registry", "drop_zones", "magic_registry",
                "timer_controllers", "missions_manager", "hints_manager", "indicators"}

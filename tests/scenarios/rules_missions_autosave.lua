@@ -22,7 +22,7 @@ assert(not save_document():find('save_name="Autosave"', 1, true), "not before th
 
 tick(1)
 local doc = save_document()
-assert(doc:find('<save save_name="Autosave" ind="0">', 1, true), doc)
+assert(doc:find('<save save_name="Autosave" ind="0"', 1, true), doc)
 assert(doc:find('<coin_found value="true"/>', 1, true), "saved after the variable was set")
 assert(window("popup") == "shown")
 assert(text("popup_text") == "Game saved automatically")

@@ -30,7 +30,7 @@ demo.click_on("save0")
 type_text("Foo")
 demo.click_on("btn_Ok")
 local doc = save_document()
-assert(doc:find('<save save_name="Foo" ind="2">', 1, true), doc)
+assert(doc:find('<save save_name="Foo" ind="2"', 1, true), doc)
 assert(window("save") == nil, "the window closes")
 assert(pref("save", 0) == doc, "the save is Ann's")
 demo.click_on("btn_Resume")
@@ -48,5 +48,5 @@ doc = save_document()
 local _, count = doc:gsub('ind="2"', "")
 assert(count == 1, count .. " saves in slot 2")
 local last
-for ind in doc:gmatch('<save save_name="[^"]*" ind="(%d+)">') do last = ind end
+for ind in doc:gmatch('<save save_name="[^"]*" ind="(%d+)"') do last = ind end
 assert(last == "2", "slot 2 is the last save, not " .. tostring(last))

@@ -31,8 +31,9 @@ local heard = #sounds()
 demo.cast("rainbow")
 assert(#sounds() == heard and flag("rainbow_seen") == "null", "no rainbow in the living room")
 assert(select(5, magic("rainbow")), "the button stays ready")
-tick(1)
-assert(text("popup_text") == string_table("hint_rainbow_not_here"), tostring(text("popup_text")))
+-- Said after the words before it (the gift's autosave, the invisibility's).
+tick_until(function() return text("popup_text") == string_table("hint_rainbow_not_here") end, 400,
+  "the rainbow's word")
 
 demo.go_to("home", "garden")
 demo.wait_active("garden")

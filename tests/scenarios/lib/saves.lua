@@ -1,0 +1,79 @@
+-- Steps of the scenarios that leave a game and come back to it: the title
+-- reached and left, the load window read, and saves compared by the
+-- sections that say where the player stands and what they hold.
+local demo = require("lib.demo")
+local saves = {}
+
+saves.compared = {"items_registry", "panel", "pointer_item", "current_scene", "flags_registry"}
+
+-- The sections `compared` (saves.compared by default) of the save named
+-- `name` in `document` (the save data), by section name.
+function saves.sections(document, name, compared)
+  local save = document:match('<save save_name="' .. name .. '"[^>]*>.-</save>')
+  assert(save, "no " .. name .. " in " .. document)
+  local parts = {}
+  for _, section in ipairs(compared or saves.compared) do
+    -- A section without children is written closed in itself.
+    parts[section] = save:match("<" .. section .. "[ >].-</" .. section .. ">") or
+      save:match("<" .. section .. "[^>]-/>")
+    assert(parts[section], "no " .. section .. " in the " .. name)
+  end
+  return parts
+end
+
+-- Fails, naming the section and `what`, unless `a` and `b` are the same.
+function saves.same(a, b, what, compared)
+  for _, section in ipairs(compared or saves.compared) do
+    assert(a[section] == b[section], section .. " differs " .. what .. ":\n" .. a[section] .. "\n" .. b[section])
+  end
+end
+
+-- 't', and the quick save's sections.
+function saves.quick_save(compared)
+  key("t")
+  tick(2)
+  return saves.sections(save_document(), "Quick save", compared)
+end
+
+-- Escape and "Main menu", until the title plays.
+function saves.to_menu()
+  key("escape")
+  assert(top_modal() == "localmenu", tostring(top_modal()))
+  demo.click_on("btn_MainMenu")
+  saves.at_title()
+end
+
+function saves.at_title()
+  tick_until(function() return top_modal() == "mainmenu" end, 200, "the main menu")
+  tick(20)
+end
+
+-- Continue on the title, until the game's screen is up.
+function saves.continue()
+  click(110, 342)
+  tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
+end
+
+-- Load game on the title: the names its first rows list, in their order.
+function saves.listed()
+  demo.click_on("btn_Load")
+  tick(10)
+  assert(top_modal() == "loadmenu", tostring(top_modal()))
+  local names = {}
+  for i = 0, 4 do
+    local name = text("load" .. i)
+    if name and name ~= "" and name ~= "Empty Slot" then names[#names + 1] = name end
+  end
+  return names
+end
+
+-- A new game kept to a player's means, the living room's lamp in hand.
+function saves.new_game_with_lamp()
+  demo.start_new_game()
+  player_only()
+  demo.close_hints()
+  click(320, 350)
+  assert(held() == "lamp", "the lamp not taken: " .. tostring(held()))
+end
+
+return saves

@@ -1,0 +1,83 @@
+-- Going back to an earlier game through Load game keeps the game left. Game
+-- A takes the lamp and quick-saves; New game starts game B, which walks to
+-- the hall and quick-saves; back at the title, Load game brings back A
+-- ("Earlier game, quick save"). A's own 't', and A left for the title
+-- again, write only A's slots: B's saves moved to the save window's slots
+-- as the load took Continue and 'x' over, and Load game brings B back in
+-- the hall. B's own save loaded in B moves nothing.
+
+local demo = require("lib.demo")
+local walk = require("lib.walk")
+local saves = require("lib.saves")
+
+local to_menu, open_load = saves.to_menu, saves.listed
+-- Row `i` of the open load window loaded, the game waited for in `id`.
+local function load_row(i, id)
+  demo.click_on("load" .. i)
+  demo.click_on("load" .. i)
+  tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
+  demo.wait_active(id)
+end
+
+-- Game A.
+saves.new_game_with_lamp()
+key("t")
+tick(2)
+to_menu()
+
+-- Game B.
+click(110, 282) -- New game
+tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
+demo.wait_active("living_room")
+demo.close_hints()
+assert(held() == nil, "B starts with an empty hand")
+walk.to("hall")
+key("t")
+tick(2)
+to_menu()
+
+-- Back to A by its quick save, kept by B's New game.
+local names = open_load()
+local row
+for i, name in ipairs(names) do
+  if name == string_table("save_earlier_quicksave") then row = row or i - 1 end
+end
+assert(row, "A's quick save is not listed: " .. table.concat(names, "|"))
+load_row(row, "living_room")
+assert(held() == "lamp", "A's quick save holds the lamp: " .. tostring(held()))
+demo.close_hints()
+key("t")
+tick(2)
+to_menu()
+
+-- B's hall is kept: the last "Earlier game, quick save" is B's.
+names = open_load()
+row = nil
+for i, name in ipairs(names) do
+  if name == string_table("save_earlier_quicksave") then row = i - 1 end
+end
+assert(row, "no earlier quick save: " .. table.concat(names, "|"))
+load_row(row, "hall")
+assert(held() == nil, "B's hall: " .. tostring(held()))
+
+-- The same save of B loaded again in B, now that Continue and 'x' are B's
+-- (B's quick save made in the living room): nothing moves and nothing is
+-- written.
+walk.to("living_room")
+key("t")
+tick(2)
+local before = save_document()
+key("escape")
+demo.click_on("btn_Load")
+tick(10)
+-- Still the last earlier quick save: the slots of the loads before kept
+-- their order.
+for i = 0, 4 do
+  if text("load" .. i) == string_table("save_earlier_quicksave") then row = i end
+end
+demo.click_on("load" .. row)
+demo.click_on("load" .. row)
+assert(top_modal() == "thegame", tostring(top_modal()))
+demo.wait_active("hall")
+local function heads(d) local t = {} for h in d:gmatch("<save [^>]*>") do t[#t + 1] = h end return table.concat(t, " ") end
+assert(save_document() == before, "the slots moved: " .. heads(before) .. " -> " .. heads(save_document()))
