@@ -55,6 +55,8 @@ const char* const kNoQuickSaveKey = "hint_no_quick_save";
 const char* const kQuickSaveNotLoadedKey = "hint_quick_save_not_loaded";
 const char* const kNoQuickSaveHereKey = "hint_no_quick_save_here";
 const char* const kNoQuickLoadHereKey = "hint_no_quick_load_here";
+const char* const kQuickSaveMovedOnKey = "hint_quick_save_moved_on";
+const char* const kQuickLoadMovedOnKey = "hint_quick_load_moved_on";
 const char* const kEarlierAutosaveKey = "save_earlier_autosave";
 const char* const kEarlierQuickSaveKey = "save_earlier_quicksave";
 
@@ -87,6 +89,11 @@ GGameWnd::GGameWnd() : mLuaNames(this) {
   mLuaNames.Bind("unlockCurrentScene", this, &GGameWnd::unlockCurrentScene);
   sCurrent = this;
   SetCloseRequestHandler([this] { OnCloseRequest(); });
+  // Over the local menu, a lesson or a notice the keys reach the window on
+  // top, which has no use for these two: the game still hears them.
+  TWindowManager::GetInstance()->SetUntakenKeyHandler([this](int key) {
+    if (key == 't' || key == 'x') QueueQuickKey(key);
+  });
   // At exit the main loop deletes the game window still open, first of all.
   SetShutdownWindow(kShutdownGameWindow, [] { return static_cast<TWindow*>(GGameWnd::GetCurrent()); });
 }
@@ -130,6 +137,7 @@ GGameWnd::~GGameWnd() {
   if (GMousePointer* pointer = GMousePointer::PeekInstance())
     if (pointer->GetManager()) pointer->GetManager()->DeleteHeldItem();
   mLuaNames.UnbindAll();
+  if (TWindowManager* wm = TWindowManager::Peek()) wm->SetUntakenKeyHandler(nullptr);
   if (sCurrent == this) {
     sCurrent = nullptr;
     SetCloseRequestHandler(nullptr);
@@ -331,9 +339,7 @@ bool GGameWnd::OnChar(int ch) {
 
 bool GGameWnd::OnKeyDown(int key, uint32_t flags) {
   if (key == 't' || key == 'x') {
-    // Pressed while a room fades or a hint is up, the key waits until the
-    // game plays again: the player who asked for it goes on trusting it.
-    if (mQuickKeys.empty() || mQuickKeys.back() != key) mQuickKeys.push_back(char(key));
+    QueueQuickKey(key);
     RunQuickKeys();
   } else if (mScene) {
     mScene->OnGameKeyDown(char(key), flags);
@@ -341,23 +347,36 @@ bool GGameWnd::OnKeyDown(int key, uint32_t flags) {
   return true;
 }
 
+void GGameWnd::QueueQuickKey(int key) {
+  // Pressed while a room fades, a hint or a menu is up, the key waits until
+  // the game plays again: the player who asked for it goes on trusting it.
+  if (mQuickKeys.empty() || mQuickKeys.back().key != key || mQuickKeys.back().place != mPlace)
+    mQuickKeys.push_back({char(key), mPlace});
+}
+
 void GGameWnd::RunQuickKeys() {
-  // An end screen never plays: a key waiting there would be made only
-  // after waking, long after the player took it for refused, and a load
-  // then would undo what was played since. The player is told at once.
-  if (mScene && mScene->IsKindOf(GGameOverScene::ClassId())) {
-    for (char key : mQuickKeys)
-      OPopupQueue::GetInstance()->PushString(key == 't' ? kNoQuickSaveHereKey : kNoQuickLoadHereKey,
-                                             key == 't' ? "No quick save here" : "No quick load here",
-                                             OPopupQueue::kAboutPlace);
-    mQuickKeys.clear();
-  }
-  // One at a time: a load fades its scene in, and a save asked for after
-  // it waits for the loaded game to play.
-  while (!mQuickKeys.empty() && mScene && !mScene->IsPaused()) {
-    const char key = mQuickKeys.front();
+  // One at a time, oldest first; a key behind one of the same place is of
+  // that place too.
+  while (!mQuickKeys.empty()) {
+    const QuickKey key = mQuickKeys.front();
+    // Made after the player has gone on (a door, a journey, a load), a save
+    // would keep another place than the one it was asked in, and a load
+    // would undo the way just come. An end screen never plays: a key made
+    // after waking would come long after the player took it for refused.
+    // Either way the player is told at once.
+    const bool movedOn = key.place != mPlace;
+    const bool endScreen = mScene && mScene->IsKindOf(GGameOverScene::ClassId());
+    if (!movedOn && !endScreen && (!mScene || mScene->IsPaused())) break;
     mQuickKeys.pop_front();
-    if (key == 't') {
+    const bool save = key.key == 't';
+    if (movedOn) {
+      OPopupQueue::GetInstance()->PushString(save ? kQuickSaveMovedOnKey : kQuickLoadMovedOnKey,
+                                             save ? "Not saved: you moved on" : "Not loaded: you moved on");
+    } else if (endScreen) {
+      OPopupQueue::GetInstance()->PushString(save ? kNoQuickSaveHereKey : kNoQuickLoadHereKey,
+                                             save ? "No quick save here" : "No quick load here",
+                                             OPopupQueue::kAboutPlace);
+    } else if (save) {
       SaveGame(kQuickSaveSlot, TPlatform::GetInstance()->GetStringTable()->GetString("quicksave"), false);
     } else if (!LoadGame(kQuickSaveSlot)) {
       // Asked after the load, which keeps a damaged document aside first.
@@ -367,6 +386,11 @@ void GGameWnd::RunQuickKeys() {
         OPopupQueue::GetInstance()->PushString(kQuickSaveNotLoadedKey, "Quick save cannot be loaded");
     }
   }
+}
+
+void GGameWnd::LeavePlace() {
+  ++mPlace;
+  OPopupQueue::GetInstance()->LeavePlace();
 }
 
 void GGameWnd::TakeOverSaveSlots() {
@@ -507,8 +531,7 @@ GScene* GGameWnd::CreateCurrentScene() {
   GiveHeldItemTo(scene->GetItemsManager());
   // A state of the same scene (a lamp lit) is the same place; a journey may
   // reach a scene of the same name in another world.
-  if (game->GetCurrentSceneId() != mShownSceneId || game->GetCurrentWorldId() != mShownWorldId)
-    OPopupQueue::GetInstance()->LeavePlace();
+  if (game->GetCurrentSceneId() != mShownSceneId || game->GetCurrentWorldId() != mShownWorldId) LeavePlace();
   mShownSceneId = game->GetCurrentSceneId();
   mShownWorldId = game->GetCurrentWorldId();
   mShownTakesHand = StateTakesHand(node);
@@ -650,7 +673,7 @@ bool GGameWnd::LoadGame(int slot) {
   if (OMousePointerManager* hand = GMousePointer::PeekManager()) hand->DeleteHeldItem();
   if (mPanel) mPanel->DeleteInventoryItems();
   // The game on screen is left, even when the save is of the same place.
-  OPopupQueue::GetInstance()->LeavePlace();
+  LeavePlace();
   OFlagsRegistry::GetInstance()->Load(save);
   OMinigameRegistry::GetInstance()->Load(save);
   OGame::GetInstance()->Load(save);

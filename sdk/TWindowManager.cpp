@@ -337,7 +337,7 @@ void TWindowManager::DispatchKey(const TEvent& event) {
   if (!Within(top, target)) target = top;
   switch (event.type) {
     case TEvent::kKeyDown:
-      target->OnKeyDown(event.key, event.flags);
+      if (!target->OnKeyDown(event.key, event.flags) && mUntakenKey) mUntakenKey(event.key);
       break;
     case TEvent::kKeyUp:
       target->OnKeyUp(event.key, event.flags);
