@@ -34,6 +34,7 @@
 #include "sdk/TReport.h"
 #include "sdk/TScript.h"
 #include "sdk/TStringTable.h"
+#include "sdk/TText.h"
 #include "sdk/TWindowManager.h"
 #include "sdk/TWindowStyle.h"
 #include "sdk/TXmlNode.h"
@@ -65,6 +66,15 @@ IItem* GameHeldItem() {
   return pointer && pointer->GetManager() ? pointer->GetManager()->GetHeldItem() : nullptr;
 }
 
+// Whether the window holds a field to type in: there letters are words,
+// even before the field is clicked, and never quick keys.
+bool HoldsTextField(const TWindow* w) {
+  if (w->IsKindOf(TEditText::ClassId())) return true;
+  for (const TWindow* child : w->GetChildren())
+    if (HoldsTextField(child)) return true;
+  return false;
+}
+
 // Runs Lua that should open a modal dialog; whether one came up on top.
 bool OpensModal(TWindow* target, const str& code) {
   TWindowManager* wm = TWindowManager::GetInstance();
@@ -92,7 +102,9 @@ GGameWnd::GGameWnd() : mLuaNames(this) {
   // Over the local menu, a lesson or a notice the keys reach the window on
   // top, which has no use for these two: the game still hears them.
   TWindowManager::GetInstance()->SetUntakenKeyHandler([this](int key) {
-    if (key == 't' || key == 'x') QueueQuickKey(key);
+    if (key != 't' && key != 'x') return;
+    TModalWindow* top = TWindowManager::GetInstance()->GetTopModalWindow();
+    if (!top || !HoldsTextField(top)) QueueQuickKey(key);
   });
   // At exit the main loop deletes the game window still open, first of all.
   SetShutdownWindow(kShutdownGameWindow, [] { return static_cast<TWindow*>(GGameWnd::GetCurrent()); });

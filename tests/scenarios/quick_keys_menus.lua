@@ -53,11 +53,26 @@ demo.click_on("btn_Resume")
 tick_until(function() return held() == "coin" end, 100, "the load pressed under the menu made")
 tick_until(function() return not select(4, scene()) end, 100, "the loaded game playing")
 
+-- In the save window letters are the name's, even before its field is
+-- clicked: no quick save or load comes of them.
+tick_until(function() return window("popup") ~= "shown" end, 200, "the last word gone")
+key("escape")
+demo.click_on("btn_Save")
+assert(top_modal() == "save", "the save window: " .. tostring(top_modal()))
+local before = quick_save()
+type_text("text")
+demo.click_on("btn_Cancel")
+demo.click_on("btn_Resume")
+for _ = 1, 150 do
+  tick(1)
+  assert(not told("hint_game_saved") and quick_save() == before, "a quick save made of a name")
+end
+
 -- 't' under the range's lesson: made once the lesson is closed.
 require("lib.panel").store()
 walk.to("range")
 tick_until(function() return top_modal() == "tutorial_shooter" end, 100, "the range's lesson")
-local before = quick_save()
+before = quick_save()
 key("t")
 tick(20)
 assert(quick_save() == before, "nothing saved under the lesson")
