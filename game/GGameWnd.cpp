@@ -58,6 +58,7 @@ const char* const kNoQuickSaveHereKey = "hint_no_quick_save_here";
 const char* const kNoQuickLoadHereKey = "hint_no_quick_load_here";
 const char* const kQuickSaveMovedOnKey = "hint_quick_save_moved_on";
 const char* const kQuickLoadMovedOnKey = "hint_quick_load_moved_on";
+const char* const kQuickKeysLeftKey = "notice_quick_keys_left";
 const char* const kEarlierAutosaveKey = "save_earlier_autosave";
 const char* const kEarlierQuickSaveKey = "save_earlier_quicksave";
 
@@ -111,6 +112,12 @@ GGameWnd::GGameWnd() : mLuaNames(this) {
 }
 
 GGameWnd::~GGameWnd() {
+  // Keys still waiting when the game is left (Main menu pressed under the
+  // menu, a quit) are never made: the title says so.
+  if (!mQuickKeys.empty())
+    ONotices::Push(kQuickKeysLeftKey,
+                   "The quick save or load you pressed last was not made: you left the game before play went "
+                   "on.");
   if (mScene) {
     mScene->DetachPanel();
     if (mScene->GetParent()) mScene->GetParent()->OrphanChild(mScene);

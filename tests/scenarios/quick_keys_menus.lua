@@ -79,11 +79,21 @@ assert(quick_save() == before, "nothing saved under the lesson")
 demo.click_on("tutorial_shooter_ok")
 tick_until(function() return told("hint_game_saved") end, 100, "the save pressed under the lesson made")
 assert(quick_save() ~= before and quick_save():find("range"), "the quick save holds the range")
+before = quick_save()
+
+-- 't' under the menu, then Main menu: the save is never made, and the
+-- title says so.
+key("escape")
+key("t")
+demo.click_on("btn_MainMenu")
+tick_until(function() return window("notice") == "shown" end, 100, "the title's word")
+assert(text("notice_text") == string_table("notice_quick_keys_left"), "told: " .. tostring(text("notice_text")))
+assert(quick_save() == before, "no quick save made")
+demo.click_on("notice_ok")
+tick(1)
 
 -- Back on the title, New game clicked: 'x' while its slides play starts
 -- from the quick save instead, before anything of a new game is played.
-key("escape")
-demo.click_on("btn_MainMenu")
 tick_until(function() return top_modal() == "mainmenu" end, 100, "the title")
 tick(10)
 click(110, 282)
