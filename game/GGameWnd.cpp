@@ -156,10 +156,10 @@ GGameWnd::~GGameWnd() {
   if (GMousePointer* pointer = GMousePointer::PeekInstance())
     if (pointer->GetManager()) pointer->GetManager()->DeleteHeldItem();
   mLuaNames.UnbindAll();
-  if (TWindowManager* wm = TWindowManager::Peek()) wm->SetUntakenKeyHandler(nullptr);
   if (sCurrent == this) {
     sCurrent = nullptr;
     SetCloseRequestHandler(nullptr);
+    if (TWindowManager* wm = TWindowManager::Peek()) wm->SetUntakenKeyHandler(nullptr);
   }
 }
 
