@@ -10,8 +10,9 @@
 #include "tools/panel/GGamePanel.h"
 
 GGameOverScene::GGameOverScene() {
-  // A poison counter left running would otherwise stay over the end screen.
-  OIndicatorsManager::GetInstance()->GetPoison()->Empty();
+  // A poison counter left running would otherwise stay over the end screen;
+  // waking, the player sees it again as it stood.
+  OIndicatorsManager::GetInstance()->GetPoison()->Hide();
 }
 
 GGameOverScene::~GGameOverScene() {

@@ -34,6 +34,7 @@
 #include "sdk/TReport.h"
 #include "sdk/TScript.h"
 #include "sdk/TStringTable.h"
+#include "sdk/TText.h"
 #include "sdk/TWindowManager.h"
 #include "sdk/TWindowStyle.h"
 #include "sdk/TXmlNode.h"
@@ -55,6 +56,9 @@ const char* const kNoQuickSaveKey = "hint_no_quick_save";
 const char* const kQuickSaveNotLoadedKey = "hint_quick_save_not_loaded";
 const char* const kNoQuickSaveHereKey = "hint_no_quick_save_here";
 const char* const kNoQuickLoadHereKey = "hint_no_quick_load_here";
+const char* const kQuickSaveMovedOnKey = "hint_quick_save_moved_on";
+const char* const kQuickLoadMovedOnKey = "hint_quick_load_moved_on";
+const char* const kQuickKeysLeftKey = "notice_quick_keys_left";
 const char* const kEarlierAutosaveKey = "save_earlier_autosave";
 const char* const kEarlierQuickSaveKey = "save_earlier_quicksave";
 const char* const kLeaveAutosaveOffKey = "leave_autosave_off";
@@ -63,6 +67,15 @@ const char* const kLeaveNotSavedKey = "leave_not_saved";
 IItem* GameHeldItem() {
   GMousePointer* pointer = GMousePointer::PeekInstance();
   return pointer && pointer->GetManager() ? pointer->GetManager()->GetHeldItem() : nullptr;
+}
+
+// Whether the window holds a field to type in: there letters are words,
+// even before the field is clicked, and never quick keys.
+bool HoldsTextField(const TWindow* w) {
+  if (w->IsKindOf(TEditText::ClassId())) return true;
+  for (const TWindow* child : w->GetChildren())
+    if (HoldsTextField(child)) return true;
+  return false;
 }
 
 // Runs Lua that should open a modal dialog; whether one came up on top.
@@ -90,11 +103,25 @@ GGameWnd::GGameWnd() : mLuaNames(this) {
   mLuaNames.Bind("saveGameOnLeaving", this, &GGameWnd::saveGameOnLeaving);
   sCurrent = this;
   SetCloseRequestHandler([this] { OnCloseRequest(); });
+  // Over the local menu, a lesson or a notice the keys reach the window on
+  // top, which has no use for these two: the game still hears them.
+  TWindowManager::GetInstance()->SetUntakenKeyHandler([this](int key) {
+    if (key != 't' && key != 'x') return;
+    TModalWindow* top = TWindowManager::GetInstance()->GetTopModalWindow();
+    if (!top || !HoldsTextField(top)) QueueQuickKey(key);
+  });
   // At exit the main loop deletes the game window still open, first of all.
   SetShutdownWindow(kShutdownGameWindow, [] { return static_cast<TWindow*>(GGameWnd::GetCurrent()); });
 }
 
 GGameWnd::~GGameWnd() {
+  // Keys still waiting when the game is left (a load pressed under the
+  // menu, and a save behind it; see saveGameOnLeaving) are never made: the
+  // title says so.
+  if (!mQuickKeys.empty())
+    ONotices::Push(kQuickKeysLeftKey,
+                   "The quick save or load you pressed last was not made: you left the game before play went "
+                   "on.");
   if (mScene) {
     mScene->DetachPanel();
     if (mScene->GetParent()) mScene->GetParent()->OrphanChild(mScene);
@@ -136,6 +163,7 @@ GGameWnd::~GGameWnd() {
   if (sCurrent == this) {
     sCurrent = nullptr;
     SetCloseRequestHandler(nullptr);
+    if (TWindowManager* wm = TWindowManager::Peek()) wm->SetUntakenKeyHandler(nullptr);
   }
 }
 
@@ -334,9 +362,7 @@ bool GGameWnd::OnChar(int ch) {
 
 bool GGameWnd::OnKeyDown(int key, uint32_t flags) {
   if (key == 't' || key == 'x') {
-    // Pressed while a room fades or a hint is up, the key waits until the
-    // game plays again: the player who asked for it goes on trusting it.
-    if (mQuickKeys.empty() || mQuickKeys.back() != key) mQuickKeys.push_back(char(key));
+    QueueQuickKey(key);
     RunQuickKeys();
   } else if (mScene) {
     mScene->OnGameKeyDown(char(key), flags);
@@ -344,23 +370,36 @@ bool GGameWnd::OnKeyDown(int key, uint32_t flags) {
   return true;
 }
 
+void GGameWnd::QueueQuickKey(int key) {
+  // Pressed while a room fades, a hint or a menu is up, the key waits until
+  // the game plays again: the player who asked for it goes on trusting it.
+  if (mQuickKeys.empty() || mQuickKeys.back().key != key || mQuickKeys.back().place != mPlace)
+    mQuickKeys.push_back({char(key), mPlace});
+}
+
 void GGameWnd::RunQuickKeys() {
-  // An end screen never plays: a key waiting there would be made only
-  // after waking, long after the player took it for refused, and a load
-  // then would undo what was played since. The player is told at once.
-  if (mScene && mScene->IsKindOf(GGameOverScene::ClassId())) {
-    for (char key : mQuickKeys)
-      OPopupQueue::GetInstance()->PushString(key == 't' ? kNoQuickSaveHereKey : kNoQuickLoadHereKey,
-                                             key == 't' ? "No quick save here" : "No quick load here",
-                                             OPopupQueue::kAboutPlace);
-    mQuickKeys.clear();
-  }
-  // One at a time: a load fades its scene in, and a save asked for after
-  // it waits for the loaded game to play.
-  while (!mQuickKeys.empty() && mScene && !mScene->IsPaused()) {
-    const char key = mQuickKeys.front();
+  // One at a time, oldest first; a key behind one of the same place is of
+  // that place too.
+  while (!mQuickKeys.empty()) {
+    const QuickKey key = mQuickKeys.front();
+    // Made after the player has gone on (a door, a journey, a load), a save
+    // would keep another place than the one it was asked in, and a load
+    // would undo the way just come. An end screen never plays: a key made
+    // after waking would come long after the player took it for refused.
+    // Either way the player is told at once.
+    const bool movedOn = key.place != mPlace;
+    const bool endScreen = mScene && mScene->IsKindOf(GGameOverScene::ClassId());
+    if (!movedOn && !endScreen && (!mScene || mScene->IsPaused())) break;
     mQuickKeys.pop_front();
-    if (key == 't') {
+    const bool save = key.key == 't';
+    if (movedOn) {
+      OPopupQueue::GetInstance()->PushString(save ? kQuickSaveMovedOnKey : kQuickLoadMovedOnKey,
+                                             save ? "Not saved: you moved on" : "Not loaded: you moved on");
+    } else if (endScreen) {
+      OPopupQueue::GetInstance()->PushString(save ? kNoQuickSaveHereKey : kNoQuickLoadHereKey,
+                                             save ? "No quick save here" : "No quick load here",
+                                             OPopupQueue::kAboutPlace);
+    } else if (save) {
       SaveGame(kQuickSaveSlot, TPlatform::GetInstance()->GetStringTable()->GetString("quicksave"), false);
     } else if (!LoadGame(kQuickSaveSlot)) {
       // Asked after the load, which keeps a damaged document aside first.
@@ -370,6 +409,11 @@ void GGameWnd::RunQuickKeys() {
         OPopupQueue::GetInstance()->PushString(kQuickSaveNotLoadedKey, "Quick save cannot be loaded");
     }
   }
+}
+
+void GGameWnd::LeavePlace() {
+  ++mPlace;
+  OPopupQueue::GetInstance()->LeavePlace();
 }
 
 void GGameWnd::TakeOverSaveSlots(bool newGame) {
@@ -522,8 +566,7 @@ GScene* GGameWnd::CreateCurrentScene() {
   GiveHeldItemTo(scene->GetItemsManager());
   // A state of the same scene (a lamp lit) is the same place; a journey may
   // reach a scene of the same name in another world.
-  if (game->GetCurrentSceneId() != mShownSceneId || game->GetCurrentWorldId() != mShownWorldId)
-    OPopupQueue::GetInstance()->LeavePlace();
+  if (game->GetCurrentSceneId() != mShownSceneId || game->GetCurrentWorldId() != mShownWorldId) LeavePlace();
   mShownSceneId = game->GetCurrentSceneId();
   mShownWorldId = game->GetCurrentWorldId();
   mShownTakesHand = StateTakesHand(node);
@@ -668,7 +711,7 @@ bool GGameWnd::LoadGame(int slot) {
   if (OMousePointerManager* hand = GMousePointer::PeekManager()) hand->DeleteHeldItem();
   if (mPanel) mPanel->DeleteInventoryItems();
   // The game on screen is left, even when the save is of the same place.
-  OPopupQueue::GetInstance()->LeavePlace();
+  LeavePlace();
   OFlagsRegistry::GetInstance()->Load(save);
   OMinigameRegistry::GetInstance()->Load(save);
   OGame::GetInstance()->Load(save);
@@ -738,6 +781,14 @@ void GGameWnd::unlockCurrentScene() {
 
 str GGameWnd::saveGameOnLeaving() {
   if (!mScene) return "";
+  // A quick save pressed under the menu the player now leaves by waits for
+  // play that will not come: it is made here, in the place it was pressed.
+  // One behind a waiting load would save what the load brings back, so it
+  // waits with the load (the title then says neither was made).
+  while (!mQuickKeys.empty() && mQuickKeys.front().key == 't' && mQuickKeys.front().place == mPlace) {
+    mQuickKeys.pop_front();
+    SaveGame(kQuickSaveSlot, TPlatform::GetInstance()->GetStringTable()->GetString("quicksave"), false);
+  }
   // The player chose no autosaves: nothing is written behind their back,
   // and the script asks before the game is left.
   OUsersManager* users = OUsersManager::GetInstance();

@@ -125,8 +125,15 @@ class GGameWnd : public TWindow {
   // put away what the hand holds: no free cell in the main inventory.
   bool DoorKeepsHandOut(TXmlNode* node) const;
   void NavigatorStep();
-  // The quick saves and loads pressed, made in order while the game plays.
+  // A 't' or 'x' pressed, here or over one of the game's menus and dialogs:
+  // it waits for the game to play, in the place where it was pressed.
+  void QueueQuickKey(int key);
+  // The quick saves and loads pressed, made in order while the game plays;
+  // those of a place the player has left, or of an end screen, refused in
+  // a word.
   void RunQuickKeys();
+  // The player leaves the place on screen: another scene, or a load.
+  void LeavePlace();
   // The autosave and quick-save slots made the running game's: what another
   // game left there moves to the save window's slots, then the autosave is
   // written at once. A new game takes both; a loaded game keeps those that
@@ -152,8 +159,15 @@ class GGameWnd : public TWindow {
   TWindow* mSceneHost = nullptr;
   TWindow* mSecondLayer = nullptr;
   bool mAutosaveRequested = false;
-  int mGameId = 0;              // 0 before a game starts or loads
-  std::deque<char> mQuickKeys;  // 't' and 'x' not made yet, oldest first
+  int mGameId = 0;  // 0 before a game starts or loads
+  struct QuickKey {
+    char key;        // 't' or 'x'
+    uint32_t place;  // mPlace when it was pressed
+  };
+  std::deque<QuickKey> mQuickKeys;  // not made yet, oldest first
+  // Counts the places the player has left (LeavePlace): a key pressed in
+  // one is made in no other.
+  uint32_t mPlace = 0;
   str mUnused;
   // The scene the current scene window was built for, and whether it is a
   // game that took the hand at its door.

@@ -121,8 +121,19 @@ void GMainMenu::onProfileClick() {
 }
 
 void GMainMenu::LoadQuickSave() {
+  // A key that does nothing reads as one not heard.
+  if (!OSaveData::HasSave(OSaveData::kQuickSaveSlot)) {
+    ONotices::Push("notice_no_quick_save",
+                   "There is no quick save to load. Press t during play to make one.");
+    return;
+  }
+  // Until the game is built nothing of it has been played: a start already
+  // under way takes the quick save instead.
+  if (mState == kSlidingOut || mState == kSlides) {
+    mStartSlot = OSaveData::kQuickSaveSlot;
+    return;
+  }
   if (IsStarting()) return;
-  if (!OSaveData::HasSave(OSaveData::kQuickSaveSlot)) return;
   mStartSlot = OSaveData::kQuickSaveSlot;
   SetState(kSlidingOut);
 }

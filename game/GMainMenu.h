@@ -34,7 +34,9 @@ class GMainMenu : public TWindow {
   void onNewGameClick();
   void onLoadGameClick();
   void onProfileClick();
-  // The key 'x': starts from the quick save when the player has one.
+  // The key 'x': starts from the quick save when the player has one, also
+  // in place of a start still sliding out or in its slides; without one
+  // the player is told so.
   void LoadQuickSave();
   // Starts the game from a save slot, as the load window asks from the
   // title; ignored while a game is already starting.

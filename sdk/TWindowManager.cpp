@@ -360,9 +360,10 @@ void TWindowManager::DispatchKey(const TEvent& event) {
     TWindow* w = chain[i];
     if (!w) continue;
     // A handler that opened or closed a modal has moved the keys elsewhere.
-    if (GetTopModalWindow() != top) break;
-    if (DeliverKey(w, event)) break;
+    if (GetTopModalWindow() != top) return;
+    if (DeliverKey(w, event)) return;
   }
+  if (event.type == TEvent::kKeyDown && mUntakenKey && GetTopModalWindow() == top) mUntakenKey(event.key);
 }
 
 bool TWindowManager::SendMessage(TWindow* from, const TMessage& msg) {

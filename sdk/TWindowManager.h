@@ -2,6 +2,7 @@
 // Window types, the modal stack, scripts and event delivery.
 
 #include <boost/shared_ptr.hpp>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -65,6 +66,11 @@ class TWindowManager {
   void RemoveMouseListener(TWindow* w);
   void SetFocus(TWindow* w);
   TWindow* GetFocus() const;
+  // Hears the key-downs that no window on the key's way up to the top modal
+  // takes (each OnKeyDown answers false): the running game's quick keys,
+  // pressed while one of its menus or dialogs is on top. Null: they go nowhere. Whoever
+  // sets it clears it before it dies.
+  void SetUntakenKeyHandler(std::function<void(int key)> handler) { mUntakenKey = std::move(handler); }
   void InvalidateScreen() { mInvalid = true; }
 
   TScript* GetScript();
@@ -103,6 +109,7 @@ class TWindowManager {
   std::vector<TWindow*> mPendingWindows;
   std::vector<void (*)()> mIdleCalls;
   std::vector<TWindow*> mMouseListeners;
+  std::function<void(int key)> mUntakenKey;
   std::vector<TWindow*> mTargets;  // script target stack
   TWindow* mHover = nullptr;       // window under the mouse last time
   TWindow* mCapture = nullptr;     // window that took the last mouse-down

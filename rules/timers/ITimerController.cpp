@@ -134,7 +134,10 @@ void ITimerController::SaveState(TXmlNode* element) const {
 
 void ITimerController::ShowOnIndicator() {
   if (!mIndicator || mState != kRunning) return;
-  mIndicator->SetTotalTime(mLeftTime);
+  // Against the total it had before it was hidden, the time left reads as
+  // it did then; without one (an older save) it reads as a whole.
+  const int32_t held = mIndicator->GetHeldTotal();
+  mIndicator->SetTotalTime(held >= mLeftTime ? held : mLeftTime);
   mIndicator->SetLeftTime(mLeftTime);
   const OTimerIndication* reached = nullptr;
   for (const OTimerIndication& i : mIndications)

@@ -47,7 +47,8 @@ class ITimerController {
   // Starting from outside: Restart, then the clock from now, running.
   void Start();
   // A running controller's emptied indicator shows it again: the time left
-  // as its whole, and the last indication already reached.
+  // against the total the indicator held when it was hidden (else as its
+  // whole), and the last indication already reached.
   void ShowOnIndicator();
   // "state" and "left_time" of the controller's save element; the clock
   // starts from now, so the time before the load is never counted. False,

@@ -43,6 +43,7 @@ OTimerIndicator::OTimerIndicator(const TXmlNode* element) {
 
 void OTimerIndicator::SetTotalTime(int32_t ms) {
   mTotalTime = ms;
+  mHeldTotal = 0;
   SetAlpha(0);
 }
 
@@ -80,6 +81,14 @@ void OTimerIndicator::Empty() {
   SetText(str());
 }
 
+void OTimerIndicator::Hide() {
+  // Hidden twice (a save made on the end screen, loaded), it keeps the
+  // first total.
+  const int32_t held = mTotalTime > 0 ? mTotalTime : mHeldTotal;
+  Empty();
+  mHeldTotal = held;
+}
+
 void OTimerIndicator::Draw() {
   if (mImage) mImage->Draw(TDrawSpec());
   if (mTextSprite) mTextSprite->Draw(TDrawSpec());
@@ -99,6 +108,7 @@ void OTimerIndicator::Save(TXmlNode* element) const {
   element->SetAttribute("alpha", str::format("%d", int(GetAlpha() * 100.0f)));
   element->SetAttribute("text", mTextKey);
   element->SetAttribute("blink_ticks", str::format("%u", mBlinkPeriod));
+  if (mHeldTotal > 0) element->SetAttribute("held", str::format("%d", mHeldTotal));
 }
 
 void OTimerIndicator::Load(const TXmlNode* element) {
@@ -107,6 +117,7 @@ void OTimerIndicator::Load(const TXmlNode* element) {
   SetAlpha(float(std::clamp(element->GetAttribute("alpha").to_int(), 0, 100)) / 100.0f);
   SetText(element->GetAttribute("text"));
   mBlinkPeriod = uint32_t(std::max(0, element->GetAttribute("blink_ticks").to_int()));
+  mHeldTotal = std::max(0, element->GetAttribute("held").to_int());
 }
 
 void OTimerIndicator::ApplyTextColor() {

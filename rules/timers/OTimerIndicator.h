@@ -19,7 +19,7 @@ class OTimerIndicator {
   explicit OTimerIndicator(const TXmlNode* element);
 
   // Total time in milliseconds; the picture goes transparent, as for a full
-  // time left.
+  // time left. A total held by Hide is forgotten.
   void SetTotalTime(int32_t ms);
   int32_t GetTotalTime() const { return mTotalTime; }
   // The picture's alpha: 1 - left / total, 0 while idle (total 0) or while
@@ -35,6 +35,11 @@ class OTimerIndicator {
   void BlinkTick();
   // Total 0, picture transparent, no text; the blink period stays.
   void Empty();
+  // Emptied while its hazard still runs (an end screen over a poison): the
+  // total is held, so that the time shown again reads against it.
+  void Hide();
+  // The total Hide held, 0 when none.
+  int32_t GetHeldTotal() const { return mHeldTotal; }
   void Draw();
 
   float GetAlpha() const;
@@ -42,7 +47,8 @@ class OTimerIndicator {
   // The blinking alpha of the text.
   float GetTextAlpha() const { return mTextColor.a; }
 
-  // "iit", "alpha" (x 100, truncated), "text", "blink_ticks".
+  // "iit", "alpha" (x 100, truncated), "text", "blink_ticks", and "held"
+  // while a total is held.
   void Save(TXmlNode* element) const;
   void Load(const TXmlNode* element);
 
@@ -58,6 +64,7 @@ class OTimerIndicator {
   // is the same with or without one.
   float mAlphaWithoutImage = 0;
   int32_t mTotalTime = 0;
+  int32_t mHeldTotal = 0;
   TColor mTextColor;
   str mTextKey;
   uint32_t mBlinkCounter = 0;

@@ -390,7 +390,8 @@ TEST_F(GameWndTest, ADeletedMiniGameLeavesThePanelWithoutItsClient) {
 }
 
 // Pressed while the scene is held (a fade, a hint), a quick save or load is
-// made once it plays again, in the order pressed; never dropped.
+// made once it plays again, in the order pressed; never dropped. A key
+// pressed before a load is of the place the load left: refused in a word.
 TEST_F(GameWndTest, QuickSaveAndLoadWaitForTheSceneToPlay) {
   GScene* scene = Play();
   EXPECT_EQ(SaveSlots(), (std::vector<str>{"0:Autosave"}));
@@ -422,11 +423,17 @@ TEST_F(GameWndTest, QuickSaveAndLoadWaitForTheSceneToPlay) {
   EXPECT_EQ(OGame::GetInstance()->GetCurrentSceneId(), "living_room");
   EXPECT_EQ(mWnd->GetCurrentScene()->GetState(), GScene::kFadeIn);
   EXPECT_EQ(mWnd->GetTransitionState(), GGameWnd::kPlaying);
-  // The save pressed after the load waits for the loaded scene to play.
+  EXPECT_EQ(OPopupQueue::GetInstance()->GetPending(), (std::deque<str>{"Not saved: you moved on"}));
+  // The save pressed in the hall is not made in the loaded game.
   EXPECT_EQ(OSaveData::GetInstance()->GetSaveNames().size(), 2u);
   const str before = OSaveData::GetInstance()->FindSave(1)->AsString();
   OFlagsRegistry::GetInstance()->SetValue("after_load", "1");
   Beat(GScene::kFadeTicks + 1);
+  EXPECT_EQ(OSaveData::GetInstance()->FindSave(1)->AsString(), before);
+
+  // Pressed in the loaded game as it fades in, the save is made there.
+  mWnd->OnKeyDown('t', 0);
+  Beat(1);
   EXPECT_NE(OSaveData::GetInstance()->FindSave(1)->AsString(), before);
 }
 

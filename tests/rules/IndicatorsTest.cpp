@@ -130,6 +130,36 @@ TEST_F(IndicatorsTest, TheSectionKeepsAlphaInHundredthsAndLoadsWhatItHas) {
   EXPECT_EQ(resaved.GetChild("indicators")->GetChild("poison")->GetAttribute("alpha"), "100");
 }
 
+TEST_F(IndicatorsTest, AHiddenIndicatorHoldsItsTotalThroughASaveAndForgetsItForANewOne) {
+  OTimerIndicator* poison = Indicators()->GetPoison();
+  poison->SetTotalTime(20000);
+  poison->SetLeftTime(10000);
+  poison->SetText("poison_text");
+  poison->Hide();
+  EXPECT_EQ(poison->GetTotalTime(), 0) << "nothing shows while hidden";
+  EXPECT_EQ(poison->GetAlpha(), 0.0f);
+  EXPECT_EQ(poison->GetTextKey(), "");
+  EXPECT_EQ(poison->GetHeldTotal(), 20000);
+
+  // Saved hidden, loaded and hidden again (an end screen built over the
+  // load): the first total still held.
+  TXmlNode save("save");
+  Indicators()->Save(&save);
+  EXPECT_EQ(save.GetChild("indicators")->GetChild("poison")->GetAttribute("held"), "20000");
+  EXPECT_FALSE(save.GetChild("indicators")->GetChild("vethra")->HasAttribute("held")) << "only while held";
+  OIndicatorsManager::DeleteInstance();
+  Indicators()->Load(&save);
+  Indicators()->GetPoison()->Hide();
+  EXPECT_EQ(Indicators()->GetPoison()->GetHeldTotal(), 20000);
+
+  // A poison of its own, or its end, forgets it.
+  Indicators()->GetPoison()->SetTotalTime(30000);
+  EXPECT_EQ(Indicators()->GetPoison()->GetHeldTotal(), 0);
+  Indicators()->GetPoison()->Hide();
+  Indicators()->GetPoison()->Empty();
+  EXPECT_EQ(Indicators()->GetPoison()->GetHeldTotal(), 0);
+}
+
 // ---- background effects ----
 
 TEST_F(IndicatorsTest, PoisonSwellsDriftsShrinksAndFadesInOverFourPhases) {

@@ -44,10 +44,11 @@ assert(window("popup") ~= "shown", "still up, 115 ticks after the last click: " 
 tick(200)
 assert(window("popup") ~= "shown", "a copy came up again: " .. tostring(text("popup_text")))
 
--- Turned to the first field's part, the notice said once more, the game
--- saved, and the player travels to (1, 1) at once: "No way leads there" was
--- said of the spire and is gone on arrival; "Game saved" is about the game
--- and comes along.
+-- Turned to the first field's part, the notice said once more, 't'
+-- pressed, and the player travels to (1, 1) at once: "No way leads there"
+-- was said of the spire and is gone on arrival; the quick save, pressed on
+-- the spire, is not made at (1, 1), and the word that says so is about the
+-- game: it is not taken away with the spire's.
 while vethra().part ~= 0 do
   demo.click_on("btn_globe_rotation_right")
   tick_until(function() return vethra().fade >= 1 end, 60, "the part faded in")
@@ -67,5 +68,5 @@ while not (scene() == "0_1_1" and select(2, scene()) == 1) do
 end
 assert(ticks < 110, "the journey took " .. ticks .. " ticks: the notice would be gone anyway")
 tick(2)
-assert(told(string_table("hint_game_saved")), "on arrival, after " .. ticks .. " ticks: " ..
+assert(told(string_table("hint_quick_save_moved_on")), "on arrival, after " .. ticks .. " ticks: " ..
        tostring(window("popup")) .. " " .. tostring(text("popup_text")))

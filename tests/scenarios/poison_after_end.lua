@@ -15,6 +15,13 @@ demo.close_hints()
 pond.click("mushroom")
 pond.click("mouth")
 assert(timers().poison.state == 0, "poisoned")
+local total = indicators().poison.total
+assert(total > 0, "the poison's edge")
+-- The edge at half, then out through the skylight.
+drawing(false)
+tick_until(function() return timers().poison.left <= total / 2 end, 1000, "half the poison's time")
+drawing(true)
+assert(math.abs(indicators().poison.alpha - 0.5) < 0.02, "the edge at half: " .. indicators().poison.alpha)
 
 walk.to("the_end")
 demo.wait_active("the_end")
@@ -23,7 +30,10 @@ walk.to("living_room")
 demo.wait_active("living_room")
 local poison, edge = timers().poison, indicators().poison
 assert(poison.state == 0, "the poison runs on")
-assert(edge.total > 0, "its edge is back: total " .. edge.total)
+-- As it stood before the end screen, not as a poison just eaten.
+assert(edge.total == total, string.format("its edge is back: total %d, was %d", edge.total, total))
+assert(math.abs(edge.alpha - (1 - poison.left / total)) < 0.01 and edge.alpha >= 0.5,
+       string.format("the edge %.3f with %d ms of %d left", edge.alpha, poison.left, total))
 
 drawing(false)
 tick_until(function() return timers().poison.left < 9000 end, 1000, "the poison's last seconds")

@@ -1,6 +1,6 @@
--- A quick save or load pressed while it cannot be made (a hint is up, a
--- room fades) is made as soon as the game plays again, never dropped; on
--- an end screen it is refused and the player is told so.
+-- A quick save or load pressed while it cannot be made (a hint is up) is
+-- made as soon as the game plays again, never dropped; pressed as the room
+-- fades out, or on an end screen, it is refused and the player is told so.
 
 local demo = require("lib.demo")
 
@@ -23,7 +23,8 @@ tick_until(saved_told, 10, "the save pressed under the hint made")
 assert(held() == "coin")
 
 -- The coin put back, then the way to the hall; 'x' pressed as the room
--- fades out brings back the save, coin in hand, once the hall has come.
+-- fades out belongs to the room left: in the hall it is refused in a word,
+-- not made, which would undo the way just come.
 click(400, 200)
 assert(held() == nil)
 tick(130)
@@ -31,15 +32,16 @@ click(670, 300)
 tick(5)
 assert(select(4, scene()), "the room fades")
 key("x")
-tick_until(function() return scene() == "living_room" and select(2, scene()) == 1 end, 100,
-           "the hall, then the quick save loaded")
-assert(held() == "coin", "the quick save had the coin in hand: " .. tostring(held()))
+tick_until(function() return scene() == "hall" and select(2, scene()) == 1 end, 100, "the hall")
+tick_until(function()
+  return window("popup") == "shown" and text("popup_text") == string_table("hint_quick_load_moved_on")
+end, 10, "told the load was not made")
+tick(100)
+assert(scene() == "hall" and held() == nil, "the quick save was not loaded: " .. tostring(held()))
 
 -- An end screen never plays: 'x' pressed there is refused at once, in a
 -- word, and is not made after waking, where it would undo what was done.
 local walk = require("lib.walk")
-local pn = require("lib.panel")
-pn.store()
 walk.to("the_end")
 demo.wait_active("the_end")
 key("x")
@@ -49,4 +51,4 @@ assert(window("popup") == "shown" and text("popup_text") == string_table("hint_n
 walk.to("living_room")
 demo.wait_active("living_room")
 tick(100)
-assert(held() == nil and pn.find("coin"), "no quick save loaded after waking: " .. tostring(held()))
+assert(held() == nil, "no quick save loaded after waking: " .. tostring(held()))

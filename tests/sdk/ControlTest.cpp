@@ -282,6 +282,25 @@ TEST_F(ControlTest, KeysTheFieldDoesNotTypeGoUpItsAncestorsUntilOneTakesThem) {
   EXPECT_EQ(gKeyLog, (std::vector<str>{"inner char 27"}));
 }
 
+// A key-down the key window takes (the field, once clicked, takes what it
+// types) never reaches the untaken-key handler; one it leaves does.
+TEST_F(ControlTest, OnlyKeysNoWindowTakesReachTheUntakenKeyHandler) {
+  ASSERT_TRUE(
+      Build("Window{type = 'MessageCatcher', name = 'c', w = 800, h = 600,"
+            "  {type = 'TEditText', name = 'name', x = 10, y = 10, w = 200, h = 24}}",
+            "name"));
+  std::vector<int> untaken;
+  wm->SetUntakenKeyHandler([&untaken](int key) { untaken.push_back(key); });
+  Key(TEvent::kKeyDown, 't');
+  Click(20, 20);
+  Key(TEvent::kKeyDown, 'x');
+  Key(TEvent::kKeyDown, TEvent::kEnter);
+  Key(TEvent::kKeyDown, 1);
+  wm->SetUntakenKeyHandler(nullptr);
+  Key(TEvent::kKeyDown, 2);
+  EXPECT_EQ(untaken, (std::vector<int>{'t', 1}));
+}
+
 TEST_F(ControlTest, SliderDragSendsItsValueAndValuesAreClamped) {
   // No thumb image: the plain thumb is 10 pixels wide, so 200 pixels of travel.
   auto* s =

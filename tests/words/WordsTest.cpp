@@ -53,13 +53,16 @@ const char* const kPopupKeys[] = {"hint_game_saved",
                                   "hint_quick_save_not_loaded",
                                   "hint_no_quick_save_here",
                                   "hint_no_quick_load_here",
+                                  "hint_quick_save_moved_on",
+                                  "hint_quick_load_moved_on",
                                   "hint_no_magic_here",
                                   "hint_only_health_in_dream",
                                   "hint_health_nothing",
                                   "hint_invisible_unwatched",
                                   "hint_rainbow_not_here"};
-const char* const kNoticeKeys[] = {"notice_prefs_moved",  "notice_prefs_kept",  "notice_save_cut",
-                                   "notice_load_refused", "notice_no_autosave", "notice_save_damaged"};
+const char* const kNoticeKeys[] = {"notice_prefs_moved",   "notice_prefs_kept",     "notice_save_cut",
+                                   "notice_load_refused",  "notice_no_autosave",    "notice_save_damaged",
+                                   "notice_no_quick_save", "notice_quick_keys_left"};
 // Scripts that are no window of words, or that only the running game can
 // build: the game's start and its screen with the panel, the shared menu
 // pieces, and the tools' own demonstrations.
