@@ -11,16 +11,7 @@ local bk = require("lib.book")
 local pn = require("lib.panel")
 local cards = require("lib.cards")
 
--- Whether a tick is drawn in the 24 by 24 square at (x, y) of the screen.
-local function ticked(x, y)
-  for dy = 0, 23, 2 do
-    for dx = 0, 23, 2 do
-      local r, g, b = pixel(x + dx, y + dy)
-      if r == 42 and g == 122 and b == 42 then return true end
-    end
-  end
-  return false
-end
+local ticked = bk.ticked
 
 -- The ticks' places on the screen: the games' page is the right one of
 -- spread 1, the garden's the right one of spread 2.

@@ -10,16 +10,7 @@ local bk = require("lib.book")
 local pn = require("lib.panel")
 local ws = require("lib.workshop")
 
--- Whether a tick is drawn in the 24 by 24 square at (x, y) of the screen.
-local function ticked(x, y)
-  for dy = 0, 23, 2 do
-    for dx = 0, 23, 2 do
-      local r, g, b = pixel(x + dx, y + dy)
-      if r == 42 and g == 122 and b == 42 then return true end
-    end
-  end
-  return false
-end
+local ticked = bk.ticked
 -- The garden's page is the right one of spread 2.
 local SHEARS_TICK = {434, 378}
 local ROPE_TICK = {434, 408}

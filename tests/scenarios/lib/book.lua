@@ -61,4 +61,15 @@ function book_lib.move(point)
   move(point[1], point[2])
 end
 
+-- Whether a tick is drawn in the 24 by 24 square at (x, y) of the screen.
+function book_lib.ticked(x, y)
+  for dy = 0, 23, 2 do
+    for dx = 0, 23, 2 do
+      local r, g, b = pixel(x + dx, y + dy)
+      if r == 42 and g == 122 and b == 42 then return true end
+    end
+  end
+  return false
+end
+
 return book_lib
