@@ -23,11 +23,11 @@ function LeaveGame(leave, stay)
   Window{
     type = "TModalWindow", name = "yesnobox", x = 0, y = 0, w = 800, h = 600,
     {type = "TImage", name = "leave_bg", x = 240, y = 170, image = "images/ui/dialog.png"},
-    {type = "TText", name = "leave_question", x = 260, y = 200, w = 280, h = 110,
+    {type = "TText", name = "leave_question", x = 260, y = 196, w = 280, h = 150,
       text = GetString(loses) ~= loses and GetString(loses) or words[loses] or loses, size = 18, color = {250, 236, 200}, align = "center", wrap = true},
-    {type = "TButton", name = "yes", x = 280, y = 320, w = 100, h = 30, label = GetString("yes"),
+    {type = "TButton", name = "yes", x = 280, y = 376, w = 100, h = 30, label = GetString("yes"),
       command = function() CloseWindow() leave() end},
-    {type = "TButton", name = "no", x = 420, y = 320, w = 100, h = 30, label = GetString("no"),
+    {type = "TButton", name = "no", x = 420, y = 376, w = 100, h = 30, label = GetString("no"),
       command = function() CloseWindow() if stay then stay() end end},
     {type = "TolvWindow", name = "TolvWindow", x = 0, y = 0, w = 800, h = 600, GameMouse = false},
   }

@@ -75,6 +75,13 @@ const std::set<str> kNotShown = {"scripts/mainloop.lua",      "scripts/game.lua"
 const std::map<str, str> kGiven = {
     {"scripts/yesno.lua", "dialog_title = 'quittitle'; dialog_body = 'deleteconfirm'"},
     {"scripts/notice.lua", "dialog_title = GetString('notice_title'); dialog_body = nil"},
+    {"scripts/leavegame.lua", "saveGameOnLeaving = function() return 'leave_autosave_off' end"},
+};
+
+// Scripts that only define what opens a window later: what the game runs
+// to open it, after the script.
+const std::map<str, str> kOpenedBy = {
+    {"scripts/leavegame.lua", "LeaveGame(function() end)"},
 };
 
 // Texts laid out once into a picture that the game draws over another: the
@@ -315,6 +322,8 @@ class Checker {
     modal->SetWindowSize(800, 600);  // the screen, as the game opens it
     wm->PushModal(modal);
     wm->RunScript(modal, script);
+    auto opener = kOpenedBy.find(script);
+    if (opener != kOpenedBy.end()) wm->DoLuaString(modal, opener->second);
     auto over = kDrawnOver.find(script);
     if (over != kDrawnOver.end() && !modal->GetChildren().empty()) {
       modal->GetChildren().front()->SetWindowPos(over->second.textX, over->second.textY);
@@ -490,6 +499,8 @@ std::vector<str> CheckWords(const str& root) {
       checker.Script(script, "popup_text", popups);
     else if (script == "scripts/notice.lua")
       checker.Script(script, "notice_text", notices);
+    else if (script == "scripts/leavegame.lua")
+      checker.Script(script, "leave_question", {"leave_autosave_off", "leave_not_saved"});
     else
       checker.Script(script);
   }
