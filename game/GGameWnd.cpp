@@ -400,7 +400,7 @@ void GGameWnd::RunQuickKeys() {
                                              save ? "No quick save here" : "No quick load here",
                                              OPopupQueue::kAboutPlace);
     } else if (save) {
-      SaveGame(kQuickSaveSlot, TPlatform::GetInstance()->GetStringTable()->GetString("quicksave"), false);
+      QuickSave();
     } else if (!LoadGame(kQuickSaveSlot)) {
       // Asked after the load, which keeps a damaged document aside first.
       if (!OSaveData::HasSave(kQuickSaveSlot))
@@ -409,6 +409,10 @@ void GGameWnd::RunQuickKeys() {
         OPopupQueue::GetInstance()->PushString(kQuickSaveNotLoadedKey, "Quick save cannot be loaded");
     }
   }
+}
+
+void GGameWnd::QuickSave() {
+  SaveGame(kQuickSaveSlot, TPlatform::GetInstance()->GetStringTable()->GetString("quicksave"), false);
 }
 
 void GGameWnd::LeavePlace() {
@@ -787,7 +791,7 @@ str GGameWnd::saveGameOnLeaving() {
   // waits with the load (the title then says neither was made).
   while (!mQuickKeys.empty() && mQuickKeys.front().key == 't' && mQuickKeys.front().place == mPlace) {
     mQuickKeys.pop_front();
-    SaveGame(kQuickSaveSlot, TPlatform::GetInstance()->GetStringTable()->GetString("quicksave"), false);
+    QuickSave();
   }
   // The player chose no autosaves: nothing is written behind their back,
   // and the script asks before the game is left.

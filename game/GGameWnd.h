@@ -132,6 +132,8 @@ class GGameWnd : public TWindow {
   // those of a place the player has left, or of an end screen, refused in
   // a word.
   void RunQuickKeys();
+  // The quick-save slot written, under the string table's "quicksave".
+  void QuickSave();
   // The player leaves the place on screen: another scene, or a load.
   void LeavePlace();
   // The autosave and quick-save slots made the running game's: what another
