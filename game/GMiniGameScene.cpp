@@ -4,6 +4,7 @@
 
 #include "game/GGameWnd.h"
 #include "game/GMousePointer.h"
+#include "game/ODropZonesRegistry.h"
 #include "game/OFlagsRegistry.h"
 #include "game/OGame.h"
 #include "game/OMinigameRegistry.h"
@@ -13,8 +14,8 @@
 #include "items/OFireMagicItem.h"
 #include "items/OItem.h"
 #include "items/OItemFactory.h"
-#include "items/OItemsRegistry.h"
 #include "items/OItemsManager.h"
+#include "items/OItemsRegistry.h"
 #include "items/OMatchesBoxItem.h"
 #include "rules/hints/OHintsManager.h"
 #include "rules/timers/OTimersManager.h"
@@ -228,14 +229,23 @@ bool GMiniGameScene::IsOfGuideType(IItem* item, const char* type) {
   return item && IsOfGuideType(item->GetName(), type);
 }
 
+bool GMiniGameScene::PlayerStillHas(const str& name) {
+  int32_t place = 0;
+  if (!OItemsRegistry::GetInstance()->GetState(name, 0, &place)) return false;
+  if (place != ItemPlace::stDropped) return true;
+  for (const auto& entry : ODropZonesRegistry::GetInstance()->GetEntries())
+    for (const ODropZonesRegistry::Record& record : entry.second)
+      if (record.item == name) return true;
+  return false;
+}
+
 void GMiniGameScene::GiveExitItem(const str& itemId) {
   if (itemId.empty()) return;
   // A game lost again gives its lose item again: the registry keeps one
   // place per name, so a second item of the name would take over the first
   // one's record and one of the two would be gone after a load. The player
   // keeps the one they have; one used up is given again.
-  int32_t place = 0;
-  if (OItemsRegistry::GetInstance()->GetState(itemId, 0, &place) && place != ItemPlace::stDropped) return;
+  if (PlayerStillHas(itemId)) return;
   IItem* item = OItemFactory::CreateForPointer(itemId, nullptr);
   if (!item) {
     Report("mini-game: exit item \"%s\" is not in the items guide; the hand stays as it is", itemId.c_str());

@@ -88,9 +88,14 @@ class GMiniGameScene : public GScene {
   // their pieces by kind ("fish", "mirror").
   static bool IsOfGuideType(IItem* item, const char* type);
   static bool IsOfGuideType(const str& name, const char* type);
+  // Whether an item of the name is still in the game: in a scene or a
+  // container, in the hand, in an inventory cell or lying in a drop zone.
+  // An item used up is recorded in the dropped place as one put down is;
+  // only a drop zone's record tells the two apart.
+  static bool PlayerStillHas(const str& name);
   // The pieces of a game's end. The item goes to the hand (nothing for an
-  // empty id, one the items guide does not know, or one the player has
-  // already: the registry places it); an empty scene id means
+  // empty id, one the items guide does not know, or one the player still
+  // has); an empty scene id means
   // the current scene, entered again so that the state the variables now
   // choose is built, and so does one the game cannot enter.
   static void GiveExitItem(const str& itemId);

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "game/GMiniGameScene.h"
 #include "game/ODropZone.h"
 #include "game/ODropZoneSet.h"
 #include "game/ODropZonesMask.h"
@@ -301,6 +302,24 @@ TEST_F(DropZoneTest, EmptyHandTakesAnItemBackAndTheRecordGoes) {
   ASSERT_TRUE(set.OnClick(TPoint(280, 340)));
   EXPECT_EQ(Records("table"), "none");
   GMousePointer::GetInstance()->GetManager()->DeleteHeldItem();
+}
+
+// The dropped place is shared by what lies in a zone and what is used up:
+// a lost game gives its item again only for the second.
+TEST_F(DropZoneTest, AnItemInAZoneIsStillThePlayersAndOneUsedUpIsNot) {
+  ReadyPointer();
+  ODropZonesRegistry::GetInstance()->Set("table", "crate", 210, 305);
+  ODropZoneSet set(&manager->masks, nullptr);
+  set.AddZone(ODropZone::CreateFromXml("table", manager.get(), true));
+  EXPECT_EQ(Registry("crate"), "4");
+  EXPECT_TRUE(GMiniGameScene::PlayerStillHas("crate"));
+  EXPECT_FALSE(GMiniGameScene::PlayerStillHas("dot"));  // never made
+
+  ASSERT_TRUE(set.OnClick(TPoint(215, 310)));
+  EXPECT_TRUE(GMiniGameScene::PlayerStillHas("crate"));
+  GMousePointer::GetInstance()->GetManager()->ConsumeHeldItem();
+  EXPECT_EQ(Registry("crate"), "4");
+  EXPECT_FALSE(GMiniGameScene::PlayerStillHas("crate"));
 }
 
 TEST_F(DropZoneTest, ProductsAndHiddenItems) {

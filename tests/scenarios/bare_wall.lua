@@ -1,8 +1,10 @@
 -- The stone tablet tells the player to mark the bare wall with chalk, and
 -- says where it is: in the gallery, beside the statue. There a ragged patch
 -- of plaster and brick is drawn on the painted wall; under the pointer it
--- shows the look sign and names itself, and the chalk marks it. Marked, it
--- has nothing more to offer: the pointer stays plain over it.
+-- shows the look sign and names itself, and the chalk marks it: the cross
+-- is drawn where the chalk touched at once, the tablet's task is done and a
+-- word says so, and the wall's caption says it is marked. Marked, it has
+-- nothing more to offer: the pointer stays plain over it.
 
 local demo = require("lib.demo")
 local walk = require("lib.walk")
@@ -35,14 +37,27 @@ rest(300, 180)
 assert(pointer() == "stEye", "a sign over the bare wall: " .. tostring(pointer()))
 assert(caption_at(300, 180), "the bare wall names itself")
 
+local bare = colour(300, 180)
+assert(text("text") == string_table("cap_bare_wall"), tostring(text("text")))
+assert(task("mark_the_wall") == false)
 click(280, 470) -- the chalk
 assert(held() == "chalk")
 click(300, 180)
 assert(registry("spot", 0) == 300 and flag("spot_marked") == "true", "marked")
+move(480, 300) -- the chalk in the hand away from the cross
+tick(1)
+local r, g, b = pixel(300, 180)
+assert(r > 230 and g > 230 and b > 230 and colour(300, 180) ~= bare, "the cross drawn at once: " .. colour(300, 180))
+assert(task("mark_the_wall") == true, "the tablet's task done")
+assert(window("hint") == "shown" and text("hint_text") == string_table("hint_wall_marked"), tostring(text("hint_text")))
+click(400, 100) -- the word read
+tick(5)
+assert(window("hint") ~= "shown")
 click(480, 200) -- the chalk back in its place
 assert(held() == nil)
 rest(480, 200)
 rest(300, 180)
 assert(pointer() == "stNormal", "marked, nothing more to do: " .. tostring(pointer()))
-assert(caption_at(300, 180), "and it still names itself")
+assert(caption_at(300, 180) and text("text") == string_table("cap_marked_wall"), "it names itself marked: "
+  .. tostring(text("text")))
 assert(reports() == 0, reports() .. " report line(s)")
