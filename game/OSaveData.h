@@ -57,7 +57,7 @@ class OSaveData {
   // it is moved aside for another game: which game, where it was saved and
   // which kind of save ("Game 3, Hall (quick)"), with " (2)", " (3)" ...
   // after it while another save already reads so. The place is the
-  // string-table text "place_" + the scene id, else the id itself.
+  // string-table text "place_" + the scene id, else the id read as words.
   str AsideName(int slot);
   // Deletes the save of `slot` and stores; false when it could not be stored.
   bool DeleteSave(int slot);
