@@ -59,8 +59,6 @@ const char* const kNoQuickLoadHereKey = "hint_no_quick_load_here";
 const char* const kQuickSaveMovedOnKey = "hint_quick_save_moved_on";
 const char* const kQuickLoadMovedOnKey = "hint_quick_load_moved_on";
 const char* const kQuickKeysLeftKey = "notice_quick_keys_left";
-const char* const kEarlierAutosaveKey = "save_earlier_autosave";
-const char* const kEarlierQuickSaveKey = "save_earlier_quicksave";
 const char* const kLeaveAutosaveOffKey = "leave_autosave_off";
 const char* const kLeaveNotSavedKey = "leave_not_saved";
 
@@ -429,10 +427,6 @@ void GGameWnd::TakeOverSaveSlots(bool newGame) {
   // is lost whenever the game stops. A save of no game known (written before
   // games were told apart) may be another game's: it is moved too.
   OSaveData* data = OSaveData::GetInstance();
-  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
-  auto name = [strings](const char* key, const char* fallback) {
-    return strings->Has(key) ? strings->GetString(key) : str(fallback);
-  };
   auto others = [&](int slot) {
     return OSaveData::HasSave(slot) && (newGame || data->GetGameId(slot) != mGameId);
   };
@@ -440,12 +434,8 @@ void GGameWnd::TakeOverSaveSlots(bool newGame) {
   // A loaded game whose own saves the two slots hold has nothing to take.
   if (!newGame && !moveQuick && !moveAuto) return;
   const int earlierQuick =
-      moveQuick
-          ? data->MoveToWindowSlot(kQuickSaveSlot, name(kEarlierQuickSaveKey, "Earlier game, quick save"))
-          : -1;
-  const int earlier =
-      moveAuto ? data->MoveToWindowSlot(kAutosaveSlot, name(kEarlierAutosaveKey, "Earlier game, autosave"))
-               : -1;
+      moveQuick ? data->MoveToWindowSlot(kQuickSaveSlot, data->AsideName(kQuickSaveSlot)) : -1;
+  const int earlier = moveAuto ? data->MoveToWindowSlot(kAutosaveSlot, data->AsideName(kAutosaveSlot)) : -1;
   // An earlier autosave that could not be moved aside (every slot taken,
   // which is reported) is not written over at the start: Continue bringing
   // back the earlier game is better than losing it.

@@ -1,7 +1,7 @@
 #pragma once
 // The title screen ("MainMenu"): greets the current player, slides its left
-// panel in, answers new game, load game, player change and the quick-load
-// key, and when a game starts plays the entry slides, then creates and
+// panel in, answers new game, load game, player change and the quick keys
+// (there is no game to quick-save here), and when a game starts plays the entry slides, then creates and
 // starts the game window through the script function "gotoGame()".
 
 #include <cstdint>
@@ -36,7 +36,8 @@ class GMainMenu : public TWindow {
   void onProfileClick();
   // The key 'x': starts from the quick save when the player has one, also
   // in place of a start still sliding out or in its slides; without one
-  // the player is told so.
+  // the player is told so, and where Load game lists other saves, that
+  // they are there.
   void LoadQuickSave();
   // Starts the game from a save slot, as the load window asks from the
   // title; ignored while a game is already starting.
@@ -55,6 +56,11 @@ class GMainMenu : public TWindow {
   void StartGame();
   // The panel slides in again, the slides are taken down.
   void ReturnToMenu();
+  // Whether Load game lists saves besides the autosave and the quick save.
+  static bool HasListedSaves();
+  // Tells the player why a key did nothing: the notice of `key`, once for
+  // the keys pressed before it shows.
+  void Answer(const char* key, const char* fallback);
 
   uint32_t mTicks = 0;
   uint32_t mSlideIndex = 0;
@@ -64,5 +70,6 @@ class GMainMenu : public TWindow {
   TImage* mCurSlide = nullptr;
   GSlidingPanel* mLeftPanel = nullptr;
   int32_t mStartSlot = -1;
+  str mAnswered;  // the key of the notice asked for since the last tick
   LuaNameSet mLuaNames;
 };

@@ -145,6 +145,11 @@ void OGame::Save(TXmlNode* node) const {
   node->CreateChild("current_scene")->SetAttribute("id", mSceneId);
 }
 
+str OGame::SavedSceneId(const TXmlNode* node) {
+  const TXmlNode* scene = node ? node->GetChild("current_scene") : nullptr;
+  return scene ? scene->GetAttribute("id") : str();
+}
+
 bool OGame::Load(TXmlNode* node) {
   TXmlNode* world = node ? node->GetChild("current_world") : nullptr;
   TXmlNode* scene = node ? node->GetChild("current_scene") : nullptr;

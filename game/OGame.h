@@ -61,6 +61,8 @@ class OGame : public IFlagsListener {
 
   // "current_world" and "current_scene", each with "id".
   void Save(TXmlNode* node) const;
+  // The scene id that Save wrote into `node`; empty when it holds none.
+  static str SavedSceneId(const TXmlNode* node);
   // Whether a load of the save `node` would build a scene: it names a world
   // with a destination and a scene that world lists, and the state its game
   // variables choose there has a builder. Nothing changes; a refusal is

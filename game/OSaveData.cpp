@@ -4,10 +4,13 @@
 #include <limits>
 
 #include "game/GStartup.h"
+#include "game/OGame.h"
 #include "game/ONotices.h"
 #include "game/OUsersManager.h"
+#include "sdk/TPlatform.h"
 #include "sdk/TPrefs.h"
 #include "sdk/TReport.h"
+#include "sdk/TStringTable.h"
 #include "sdk/TXmlNode.h"
 
 namespace {
@@ -82,6 +85,29 @@ std::unique_ptr<TXmlNode> ParseWholeSlots(const str& text, size_t* cut) {
     }
   }
   return nullptr;
+}
+
+// The string table's text for `key`, or `fallback` for a content tree
+// without it; each %s takes the next argument.
+str Words(const char* key, const char* fallback, const str& a1 = str(), const str& a2 = str()) {
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  if (strings->Has(key)) return strings->GetString(key, a1, a2);
+  TStringTable own;
+  own.Set(key, fallback);
+  return own.GetString(key, a1, a2);
+}
+
+// Where a save was made, as the player knows the place: the content's name
+// for the scene, else its id read as words ("living_room" as "Living room").
+str PlaceName(const str& sceneId) {
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  if (!sceneId.empty() && strings->Has("place_" + sceneId)) return strings->GetString("place_" + sceneId);
+  if (sceneId.empty()) return Words("place_unknown", "Somewhere");
+  str words = sceneId;
+  for (char& c : words)
+    if (c == '_') c = ' ';
+  if (words[0] >= 'a' && words[0] <= 'z') words[0] = char(words[0] - 'a' + 'A');
+  return words;
 }
 
 // The first of "save_damaged", "save_damaged.1", ... that the player does
@@ -253,6 +279,29 @@ int OSaveData::MoveToWindowSlot(int slot, const str& name) {
   save->SetAttribute(kSlotAttr, str::format("%d", free));
   save->SetAttribute(kNameAttr, name);
   return Store() ? free : -1;
+}
+
+str OSaveData::AsideName(int slot) {
+  const TXmlNode* save = FindSave(slot);
+  const int game = save ? GameIdOf(save) : 0;
+  // A save of an older build carries no game number.
+  const str who = game > 0 ? Words("save_game_number", "Game %s", str::format("%d", game))
+                           : Words("save_earlier_game", "Old game");
+  const str place = PlaceName(save ? OGame::SavedSceneId(save) : str());
+  const str base = slot == kQuickSaveSlot ? Words("save_aside_quicksave", "%s, %s (quick)", who, place)
+                                          : Words("save_aside_autosave", "%s, %s (auto)", who, place);
+  // One game saved twice at one place, or a content tree whose words leave
+  // the game or the place out, still gives rows the player can tell apart.
+  auto taken = [&](const str& name) {
+    for (size_t i = 0; i < mDocument->GetChildCount(); ++i) {
+      const TXmlNode* other = mDocument->GetChildAt(i);
+      if (other != save && SlotOf(other) >= 0 && other->GetAttribute(kNameAttr) == name) return true;
+    }
+    return false;
+  };
+  str name = base;
+  for (int n = 2; taken(name); ++n) name = str::format("%s (%d)", base.c_str(), n);
+  return name;
 }
 
 bool OSaveData::DeleteSave(int slot) {

@@ -53,6 +53,12 @@ class OSaveData {
   // named `name`, and stores: that slot, or -1 when `slot` held no save or
   // the move could not be stored (then nothing changed).
   int MoveToWindowSlot(int slot, const str& name);
+  // The name the save of `slot` (the autosave or the quick save) takes when
+  // it is moved aside for another game: which game, where it was saved and
+  // which kind of save ("Game 3, Hall (quick)"), with " (2)", " (3)" ...
+  // after it while another save already reads so. The place is the
+  // string-table text "place_" + the scene id, else the id read as words.
+  str AsideName(int slot);
   // Deletes the save of `slot` and stores; false when it could not be stored.
   bool DeleteSave(int slot);
   // Whether another slot holds the same game as `slot`, names aside.

@@ -465,23 +465,24 @@ TEST_F(GameWndTest, ANewGameTakesTheAutosaveAndQuickSaveSlotsOverAndKeepsTheEarl
   const str earlier = OSaveData::GetInstance()->FindSave(0)->GetChildAt(5)->AsString();
   delete mWnd;
   Play();
-  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"0:Autosave", "2:mine", "3:Earlier game, quick save",
-                                                   "4:Earlier game, autosave"}));
+  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"0:Autosave", "2:mine", "3:Game 1, Living room (quick)",
+                                                   "4:Game 1, Living room (auto)"}));
   TXmlNode* kept = OSaveData::GetInstance()->FindSave(4);
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(kept->GetChildAt(5)->AsString(), earlier);
   EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("earlier"), "null");
   delete mWnd;
   Play();
-  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"0:Autosave", "2:mine", "3:Earlier game, quick save",
-                                                   "4:Earlier game, autosave"}));
+  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"0:Autosave", "2:mine", "3:Game 1, Living room (quick)",
+                                                   "4:Game 1, Living room (auto)"}));
   // With autosaves turned off the new game has none, so Continue cannot
   // bring the earlier one back.
   OUsersManager::GetInstance()->GetPrefs()->SetInt("autosaveoff", 1, 0, true);
   delete mWnd;
   Play();
-  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"2:mine", "3:Earlier game, quick save",
-                                                   "4:Earlier game, autosave", "5:Earlier game, autosave"}));
+  EXPECT_EQ(Sorted(SaveSlots()),
+            (std::vector<str>{"2:mine", "3:Game 1, Living room (quick)", "4:Game 1, Living room (auto)",
+                              "5:Game 3, Living room (auto)"}));
 }
 
 // What the earlier game left in the autosave and quick-save slots is not
@@ -566,7 +567,7 @@ TEST_F(GameWndTest, ALoadOfAnotherGamesSaveKeepsWhatTheLeftGameHadInTheSlots) {
   int keptB = -1;
   for (int slot = 2; slot < 10; ++slot)
     if (OSaveData::GetInstance()->GetGameId(slot) == idB && Flag(slot) == gameB &&
-        Named(slot) == "Earlier game, quick save")
+        Named(slot) == str::format("Game %d, Living room (quick)", idB))
       keptB = slot;
   ASSERT_GE(keptB, 2) << OSaveData::GetInstance()->GetDocument()->AsString();
   EXPECT_EQ(Flag(1), gameA);
@@ -584,7 +585,8 @@ TEST_F(GameWndTest, ALoadOfAnotherGamesSaveKeepsWhatTheLeftGameHadInTheSlots) {
   EXPECT_FALSE(OSaveData::HasSave(1));
   int keptA = -1;
   for (int slot = 2; slot < 12; ++slot)
-    if (data->GetGameId(slot) == idA && Flag(slot) == gameA && Named(slot) == "Earlier game, quick save")
+    if (data->GetGameId(slot) == idA && Flag(slot) == gameA &&
+        Named(slot) == str::format("Game %d, Living room (quick)", idA))
       keptA = slot;
   EXPECT_GE(keptA, 2) << data->GetDocument()->AsString();
 }
@@ -607,7 +609,7 @@ TEST_F(GameWndTest, ALoadOfTheRunningGamesOwnSaveKeepsItsAutosave) {
   ASSERT_TRUE(mWnd->LoadGame(2));
   EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("at"), "named");
   EXPECT_EQ(data->FindSave(0)->AsString(), autosave);
-  EXPECT_EQ(SaveSlots(), (std::vector<str>{"2:mine", "0:Autosave", "3:Earlier game, quick save"}));
+  EXPECT_EQ(SaveSlots(), (std::vector<str>{"2:mine", "0:Autosave", "3:Old game, Living room (quick)"}));
 }
 
 // Leaving the game ("saveGameOnLeaving", which the menu's and the quit

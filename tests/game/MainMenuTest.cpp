@@ -10,6 +10,7 @@
 #include "game/GMousePointer.h"
 #include "game/GSlidingPanel.h"
 #include "game/GWindowTypes.h"
+#include "game/ONotices.h"
 #include "sdk/TImage.h"
 #include "sdk/TModalWindow.h"
 #include "sdk/TPrefs.h"
@@ -151,12 +152,38 @@ TEST_F(MainMenuTest, ContinueWithoutAnAutosaveKeepsTheTitleAndSaysSo) {
   wm->DeletePending();
 }
 
-TEST_F(MainMenuTest, QuickLoadKeyNeedsAQuickSave) {
+// The quick keys on the title: 'x' without a quick save, and 't' always,
+// tell the player why nothing starts, once however often the key was
+// pressed before the word shows; 'x' says where other saves wait.
+TEST_F(MainMenuTest, QuickKeysOnTheTitleAnswerInAWord) {
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  strings->Set("notice_no_quick_save", "none");
+  strings->Set("notice_no_quick_save_listed", "none here, others listed");
+  strings->Set("notice_no_game_to_save", "no game");
   GMainMenu* menu = Open(kThreeSlides);
   TicksIn(menu, GMainMenu::kSlidingIn);
-  EXPECT_TRUE(menu->OnKeyDown('x', 0));
-  EXPECT_EQ(menu->GetState(), GMainMenu::kIdle);
-  EXPECT_FALSE(menu->OnKeyDown('t', 0));
+  const struct {
+    const char* saves;
+    int key;
+    const char* told;
+  } cases[] = {
+      {"", 'x', "none"},
+      {"<save save_name=\"Autosave\" ind=\"0\"/>", 'x', "none"},
+      {"<save save_name=\"Game 1, Hall: quick save\" ind=\"2\"/>", 'x', "none here, others listed"},
+      {"", 't', "no game"},
+      {"<save save_name=\"q\" ind=\"1\"/>", 't', "no game"},
+  };
+  for (const auto& c : cases) {
+    users->GetPrefs()->SetStr("save", str("<save_data>") + c.saves + "</save_data>", -1);
+    ONotices::Clear();
+    EXPECT_TRUE(menu->OnKeyDown(c.key, 0));
+    EXPECT_TRUE(menu->OnKeyDown(c.key, 0));
+    EXPECT_EQ(ONotices::GetPendingCount(), 1u) << c.saves;
+    EXPECT_EQ(ONotices::PeekText(), c.told) << c.saves;
+    EXPECT_EQ(menu->GetState(), GMainMenu::kIdle);
+  }
+  ONotices::Clear();
+  menu->OnTaskAnimate();
 
   users->GetPrefs()->SetStr("save", "<save_data><save save_name=\"q\" ind=\"1\"/></save_data>", -1);
   EXPECT_TRUE(menu->OnKeyDown('x', 0));

@@ -6,8 +6,10 @@
 
 #include "ShellTestUtil.h"
 #include "game/ONotices.h"
+#include "sdk/TPlatform.h"
 #include "sdk/TPrefs.h"
 #include "sdk/TReport.h"
+#include "sdk/TStringTable.h"
 #include "sdk/TXmlNode.h"
 
 namespace {
@@ -80,6 +82,39 @@ TEST_F(SaveDataTest, AForeignSlotNeitherStopsSavesNorChanges) {
   EXPECT_TRUE(stored.GetChildAt(0)->SameTreeAs(expected)) << Pref(0);
   EXPECT_EQ(OSaveData::GetInstance()->GetSaveNames(),
             (std::vector<str>{"Autosave", "quick", "", "", "", "later"}));
+}
+
+// A game's quick save or autosave moved aside is named by its game, its
+// place and its kind, so that the load window never lists two games' saves
+// alike; a name already taken is numbered on.
+TEST_F(SaveDataTest, ASaveMovedAsideSaysWhichGameAndWhere) {
+  TPlatform::GetInstance()->GetStringTable()->Set("place_hall_test", "The hall");
+  auto save = [](int slot, const char* game, const char* scene) {
+    str text = str::format("<save save_name=\"n\" ind=\"%d\"", slot);
+    if (*game) text += str::format(" game=\"%s\"", game);
+    text += ">";
+    if (*scene) text += str::format("<current_scene id=\"%s\"/>", scene);
+    return text + "</save>";
+  };
+  const struct {
+    str others;  // the document's other saves
+    int slot;
+    const char *game, *scene, *name;
+  } cases[] = {
+      {"", 1, "3", "hall_test", "Game 3, The hall (quick)"},
+      {"", 0, "12", "north_tower", "Game 12, North tower (auto)"},
+      {"", 1, "", "hall_test", "Old game, The hall (quick)"},
+      {"", 1, "x", "", "Old game, Somewhere (quick)"},
+      {"<save save_name=\"Game 3, The hall (quick)\" ind=\"2\"/>", 1, "3", "hall_test",
+       "Game 3, The hall (quick) (2)"},
+      {"<save save_name=\"Game 3, The hall (quick)\" ind=\"2\"/>"
+       "<save save_name=\"Game 3, The hall (quick) (2)\" ind=\"5\"/>",
+       1, "3", "hall_test", "Game 3, The hall (quick) (3)"},
+  };
+  for (const auto& c : cases) {
+    prefs()->SetStr("save", "<save_data>" + c.others + save(c.slot, c.game, c.scene) + "</save_data>", 0);
+    EXPECT_EQ(OSaveData::GetInstance()->AsideName(c.slot), c.name) << c.others;
+  }
 }
 
 TEST_F(SaveDataTest, APlayerChangeNeverWritesOnePlayersSlotsOverAnothers) {

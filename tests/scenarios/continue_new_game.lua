@@ -52,7 +52,8 @@ to_menu()
 -- left just after its quick save, so its autosave made as it was left held
 -- the same game: one copy is kept.
 local names = listed()
-assert(table.concat(names, "|") == "Autosave|" .. string_table("save_earlier_quicksave"), table.concat(names, "|"))
+assert(#names == 2 and names[1] == "Autosave" and saves.aside_row(names, "place_living_room") == 1,
+       table.concat(names, "|"))
 demo.click_on("load1")
 demo.click_on("load1")
 tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")

@@ -1,8 +1,8 @@
 -- Going back to an earlier game through Load game keeps the game left. Game
 -- A takes the lamp and quick-saves; New game starts game B, which walks to
 -- the hall and quick-saves; back at the title, Load game brings back A
--- ("Earlier game, quick save"). A's own 't', and A left for the title
--- again, write only A's slots: B's saves moved to the save window's slots
+-- (its quick save moved aside, named by its game and the living room).
+-- A's own 't', and A left for the title again, write only A's slots: B's saves moved to the save window's slots
 -- as the load took Continue and 'x' over, and Load game brings B back in
 -- the hall. B's own save loaded in B moves nothing.
 
@@ -38,10 +38,7 @@ to_menu()
 
 -- Back to A by its quick save, kept by B's New game.
 local names = open_load()
-local row
-for i, name in ipairs(names) do
-  if name == string_table("save_earlier_quicksave") then row = row or i - 1 end
-end
+local row = saves.aside_row(names, "place_living_room")
 assert(row, "A's quick save is not listed: " .. table.concat(names, "|"))
 load_row(row, "living_room")
 assert(held() == "lamp", "A's quick save holds the lamp: " .. tostring(held()))
@@ -50,12 +47,9 @@ key("t")
 tick(2)
 to_menu()
 
--- B's hall is kept: the last "Earlier game, quick save" is B's.
+-- B's hall is kept, moved aside under the hall's name.
 names = open_load()
-row = nil
-for i, name in ipairs(names) do
-  if name == string_table("save_earlier_quicksave") then row = i - 1 end
-end
+row = saves.aside_row(names, "place_hall")
 assert(row, "no earlier quick save: " .. table.concat(names, "|"))
 load_row(row, "hall")
 assert(held() == nil, "B's hall: " .. tostring(held()))
@@ -72,9 +66,9 @@ demo.click_on("btn_Load")
 tick(10)
 -- Still the last earlier quick save: the slots of the loads before kept
 -- their order.
-for i = 0, 4 do
-  if text("load" .. i) == string_table("save_earlier_quicksave") then row = i end
-end
+local shown = {}
+for i = 0, 4 do shown[#shown + 1] = text("load" .. i) or "" end
+assert(saves.aside_row(shown, "place_hall") == row, "B's hall moved: " .. table.concat(shown, "|"))
 demo.click_on("load" .. row)
 demo.click_on("load" .. row)
 assert(top_modal() == "thegame", tostring(top_modal()))

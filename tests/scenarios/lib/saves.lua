@@ -67,6 +67,17 @@ function saves.listed()
   return names
 end
 
+-- The row (from 0) and the name of the last of `names` (rows of a load
+-- window, in order) that a save moved aside for another game took in the
+-- place of the string key `place`; nil when none.
+function saves.aside_row(names, place)
+  local row, found
+  for i, name in ipairs(names) do
+    if name:find(", " .. string_table(place) .. " (", 1, true) then row, found = i - 1, name end
+  end
+  return row, found
+end
+
 -- A new game kept to a player's means, the living room's lamp in hand.
 function saves.new_game_with_lamp()
   demo.start_new_game()
