@@ -72,9 +72,10 @@ function MenuKit.add(to, from)
 end
 
 -- A full-screen modal window named `name` holding `children`, with the
--- application window that carries the pointer on top.
-function MenuKit.screen(name, children)
-  local modal = {type = "TModalWindow", name = name, x = 0, y = 0, w = 800, h = 600}
+-- application window that carries the pointer on top. Escape clicks its
+-- button `escape` ("btn_Cancel" when not given).
+function MenuKit.screen(name, children, escape)
+  local modal = {type = "TModalWindow", name = name, x = 0, y = 0, w = 800, h = 600, escape = escape}
   MenuKit.add(modal, children)
   modal[#modal + 1] = {type = "TolvWindow", name = "TolvWindow", x = 0, y = 0, w = 800, h = 600}
   return modal
