@@ -322,7 +322,7 @@ TEST_F(ControlTest, ADialogAnswersEscapeAndEnterWithItsButtons) {
     ASSERT_EQ(TopName(), "dlg");
     Key(TEvent::kKeyDown, c.key);
     Key(TEvent::kChar, c.key);
-    EXPECT_EQ(LuaString("clicked"), c.clicked);
+    EXPECT_EQ(LuaString("clicked"), str(c.clicked));
     wm->PopModal("dlg");
     wm->DeletePending();
   }
