@@ -2,11 +2,12 @@
 -- the Escape menu goes back to the game, as "Back to the game" does; over a
 -- window opened from the menu (Save, Load, Options, Help) it does what that
 -- window's Cancel or close does, and the menu is there again; over the
--- quit question it answers No. It never goes on to the game beneath, which
--- would open the menu again. Enter in the save window's name field saves
--- as OK does.
+-- quit question it answers No, over a game's lesson OK. It never goes on
+-- to the game beneath, which would open the menu again. Enter in the save
+-- window's name field saves as OK does.
 
 local demo = require("lib.demo")
+local walk = require("lib.walk")
 
 demo.start_new_game()
 player_only()
@@ -53,3 +54,11 @@ stays("thegame", "Escape over the quit question")
 assert(not ended(), "Escape quit the game")
 tick(5)
 assert(not paused(), "the scene still paused after the quit question")
+
+-- A game's lesson: Escape is its OK, and the game plays on.
+walk.to("range")
+tick_until(function() return top_modal() == "tutorial_shooter" end, 100, "the range's lesson")
+key("escape")
+stays("thegame", "Escape over the range's lesson")
+tick(5)
+assert(not paused(), "the range still paused after its lesson")
