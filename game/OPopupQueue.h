@@ -39,7 +39,6 @@ class OPopupQueue {
   // texts wait, and one on show goes back to the head of the line to show
   // its full time once the screen is clear.
   void SetCovered(bool covered) { mCovered = covered; }
-  bool IsCovered() const { return mCovered; }
   // The scenes give their popup layer when made and null when destroyed; a
   // popup on show moves to the new layer without restarting its count, also
   // when the old scene went before the new one came.
