@@ -205,6 +205,7 @@ void GGameWnd::PostChildrenInit(TWindowStyle& style) {
 bool GGameWnd::OnTaskAnimate() {
   ONotices::ShowPending();
   if (mPanel) mPanel->Update();
+  OPopupQueue::GetInstance()->SetCovered(mNavigator || mEffectWindow);
   OPopupQueue::GetInstance()->Update();
   OSoundManager::GetInstance()->GetThemeController().Update();
   if (mTransitionState == kNavigator)

@@ -4,7 +4,6 @@
 #include "game/OSaveData.h"
 #include "game/OUsersManager.h"
 #include "sdk/TButton.h"
-#include "sdk/TEvent.h"
 #include "sdk/TPrefs.h"
 #include "sdk/TReport.h"
 #include "sdk/TText.h"
@@ -21,13 +20,6 @@ const char* const kDeleteDialog =
 
 void ShowIf(TWindow* window, bool shown) {
   if (window) window->Show(shown);
-}
-
-// Clicks the named button of `owner` as the player would: only when it is
-// there to be clicked (shown, enabled).
-void ClickButton(TWindow* owner, const char* name) {
-  TButton* button = WindowCast<TButton>(owner->GetChildWindow(name));
-  if (button && button->IsVisibleOnScreen() && button->IsEnabled()) button->Click();
 }
 }  // namespace
 
@@ -138,17 +130,4 @@ void GEnterNameWnd::PostChildrenInit(TWindowStyle& style) {
 bool GEnterNameWnd::OnMouseDown(const TPoint& local) {
   FocusFieldAt(this, local, mNameField);
   return false;
-}
-
-bool GEnterNameWnd::OnChar(int ch) {
-  // On the character, which the windows beneath act on (the game window's
-  // Escape opens its menu): answered on the key-down, the key would close
-  // this window and leave its character to them.
-  if (ch == TEvent::kEnter)
-    ClickButton(this, "btn_Ok");
-  else if (ch == TEvent::kEscape)
-    ClickButton(this, "btn_Cancel");
-  else
-    return false;
-  return true;
 }

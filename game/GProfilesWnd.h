@@ -4,7 +4,8 @@
 // deleting one, and makes the chosen player current with that player's
 // saves. Built by "scripts/chooseplayer.lua" inside the modal "profiles".
 // The enter-name window ("EnterName") is where a new player's name is typed;
-// its script creates the player through the users manager's Lua functions.
+// its script creates the player through the users manager's Lua functions;
+// its modal answers Enter as OK ("btn_Ok") and Escape as Cancel.
 
 #include <cstdint>
 
@@ -55,9 +56,6 @@ class GEnterNameWnd : public TWindow {
   GEnterNameWnd() = default;
   void PostChildrenInit(TWindowStyle& style) override;
   bool OnMouseDown(const TPoint& local) override;
-  // Enter does what OK ("btn_Ok") does, Escape what Cancel ("btn_Cancel")
-  // does, as a click on the button would.
-  bool OnChar(int ch) override;
   TText* GetNameField() const { return mNameField; }
 
  private:

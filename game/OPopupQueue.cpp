@@ -75,11 +75,13 @@ void OPopupQueue::PushString(const char* key, const char* fallback, Scope scope)
 void OPopupQueue::LeavePlace() {
   for (auto it = mPending.begin(); it != mPending.end();)
     it = it->scope == kAboutPlace ? mPending.erase(it) : it + 1;
-  if (mPopup && mPopup->GetState() == GPopup::kShown && mShown.scope == kAboutPlace) {
-    mPopup->SetState(GPopup::kHidden);
-    mPopup->SetTickCount(0);
-    Detach(mPopup);
-  }
+  if (mPopup && mPopup->GetState() == GPopup::kShown && mShown.scope == kAboutPlace) Hide();
+}
+
+void OPopupQueue::Hide() {
+  mPopup->SetState(GPopup::kHidden);
+  mPopup->SetTickCount(0);
+  Detach(mPopup);
 }
 
 std::deque<str> OPopupQueue::GetPending() const {
@@ -95,6 +97,13 @@ void OPopupQueue::Update() {
     if (!mPending.empty()) mPending.pop_front();
     return;
   }
+  if (mCovered) {
+    if (mPopup->GetState() == GPopup::kShown) {
+      mPending.push_front(mShown);
+      Hide();
+    }
+    return;
+  }
   if (!mPending.empty() && mPopup->GetState() == GPopup::kHidden) {
     mShown = mPending.front();
     mPopup->SetText(mShown.text);
@@ -106,11 +115,7 @@ void OPopupQueue::Update() {
   }
   if (mPopup->GetState() == GPopup::kShown) {
     mPopup->SetTickCount(mPopup->GetTickCount() + 1);
-    if (mPopup->GetTickCount() > mPopup->GetStayTicks()) {
-      mPopup->SetState(GPopup::kHidden);
-      mPopup->SetTickCount(0);
-      Detach(mPopup);
-    }
+    if (mPopup->GetTickCount() > mPopup->GetStayTicks()) Hide();
   }
 }
 

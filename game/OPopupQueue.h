@@ -34,6 +34,11 @@ class OPopupQueue {
   // One tick: takes the next text when the popup is free, counts the shown
   // one and hides it when its ticks are over.
   void Update();
+  // A journey's or a full-screen effect's pictures lie over the popup, and
+  // words seen through a fading picture cannot be read: while covered,
+  // texts wait, and one on show goes back to the head of the line to show
+  // its full time once the screen is clear.
+  void SetCovered(bool covered) { mCovered = covered; }
   // The scenes give their popup layer when made and null when destroyed; a
   // popup on show moves to the new layer without restarting its count, also
   // when the old scene went before the new one came.
@@ -53,9 +58,11 @@ class OPopupQueue {
   ~OPopupQueue();
   OPopupQueue(const OPopupQueue&) = delete;
   OPopupQueue& operator=(const OPopupQueue&) = delete;
+  void Hide();
 
   GPopup* mPopup = nullptr;   // owned
   TWindow* mLayer = nullptr;  // not owned
+  bool mCovered = false;
   struct Notice {
     str text;
     Scope scope;

@@ -1,6 +1,9 @@
 #include "TModalWindow.h"
 
+#include "TButton.h"
+#include "TEvent.h"
 #include "TText.h"
+#include "TWindowStyle.h"
 
 namespace {
 
@@ -11,6 +14,17 @@ TWindow* FirstShownEditField(TWindow* w) {
   if (w->IsKindOf(TEditText::ClassId())) return w;
   for (TWindow* child : w->GetChildren())
     if (TWindow* field = FirstShownEditField(child)) return field;
+  return nullptr;
+}
+
+// The modals opened over this one are its children too; their windows are
+// not this one's to click.
+TWindow* FindOwnWindow(const TWindow* w, const str& name) {
+  for (TWindow* child : w->GetChildren()) {
+    if (child->IsModal()) continue;
+    if (child->GetName() == name) return child;
+    if (TWindow* found = FindOwnWindow(child, name)) return found;
+  }
   return nullptr;
 }
 
@@ -25,12 +39,35 @@ TModalWindow::~TModalWindow() {
   StopWindowAnimation();
 }
 
+void TModalWindow::Init(TWindowStyle& style) {
+  TWindow::Init(style);
+  mEscapeButton = style.GetString("escape", mEscapeButton);
+}
+
 void TModalWindow::PostChildrenInit(TWindowStyle& style) {
   TWindow::PostChildrenInit(style);
-  // Without this the player's first keys went nowhere until the field was
-  // clicked.
+  // A player types into a dialog the moment it opens, never clicking its
+  // field first.
   if (mFocus || mDefaultFocus) return;
   if (TWindow* field = FirstShownEditField(this)) SetFocus(field);
+}
+
+bool TModalWindow::OnChar(int ch) {
+  // Answered on the character, not the key-down: the windows beneath act on
+  // the character (the game window's Escape opens its menu), and a dialog
+  // closed on the key-down would leave its character to them.
+  if (ch == TEvent::kEscape) return ClickButton(mEscapeButton);
+  if (ch == TEvent::kEnter && mFocus && mFocus->IsKindOf(TEditText::ClassId())) return ClickButton("btn_Ok");
+  return false;
+}
+
+bool TModalWindow::ClickButton(const str& name) {
+  TWindow* found = FindOwnWindow(this, name);
+  if (!found || !found->IsKindOf(TButton::ClassId())) return false;
+  TButton* button = static_cast<TButton*>(found);
+  if (!button->IsVisibleOnScreen() || !button->IsEnabled()) return false;
+  button->Click();
+  return true;
 }
 
 void TModalWindow::SetFocus(TWindow* w) {

@@ -11,10 +11,22 @@ class TModalWindow : public TWindow, public TClock {
   ~TModalWindow() override;
   bool IsModal() const override { return true; }
   bool ClipsChildren() const override { return false; }
+  // "escape": the button Escape clicks; a script names the one that answers
+  // "leave this window" where it is not "btn_Cancel" (No, Back, Resume, OK).
+  void Init(TWindowStyle& style) override;
   // A modal with a text field is a dialog to type in: unless one of its
   // windows claimed the keys while it was built (focus or default focus),
   // its first shown edit field takes them.
   void PostChildrenInit(TWindowStyle& style) override;
+  // The keys a dialog answers when none of its windows took them: Escape
+  // clicks its escape button, Enter in a text field its "btn_Ok", each only
+  // where the player could click it. The title and the game's own window
+  // have neither button, so Escape never closes them.
+  bool OnChar(int ch) override;
+  // Clicks this modal's own button of that name (not one of a modal opened
+  // over it) as the player would; false when it is absent, hidden or
+  // disabled.
+  bool ClickButton(const str& name);
 
   void SetDefaultFocus(TWindow* w) { mDefaultFocus = w; }
   TWindow* GetDefaultFocus() const { return mDefaultFocus; }
@@ -33,6 +45,7 @@ class TModalWindow : public TWindow, public TClock {
   void ForgetWindow(TWindow* w);  // focus pointers that reach a dying window
 
  private:
+  str mEscapeButton = "btn_Cancel";
   TWindow* mDefaultFocus = nullptr;
   TWindow* mFocus = nullptr;
   TTaskList mTasks;

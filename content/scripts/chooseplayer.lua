@@ -26,4 +26,4 @@ Window(MenuKit.screen("profiles", {
     kVisibleSlots = 5, kMaxSlots = 10,
     MenuKit.add({type = "SlidingPanel", name = "panel", x = 800, y = 65, w = 420, h = 470,
              pos_anim = MenuKit.slide_from_right(190, 65)}, controls)},
-}))
+}, "btnBack"))

@@ -21,7 +21,7 @@ function LeaveGame(leave, stay)
     return
   end
   Window{
-    type = "TModalWindow", name = "yesnobox", x = 0, y = 0, w = 800, h = 600,
+    type = "TModalWindow", name = "yesnobox", x = 0, y = 0, w = 800, h = 600, escape = "no",
     {type = "TImage", name = "leave_bg", x = 240, y = 170, image = "images/ui/dialog.png"},
     {type = "TText", name = "leave_question", x = 260, y = 196, w = 280, h = 150,
       text = GetString(loses) ~= loses and GetString(loses) or words[loses] or loses, size = 18, color = {250, 236, 200}, align = "center", wrap = true},

@@ -1,6 +1,7 @@
 -- The menu Escape opens during play. The scene stays paused until the
--- player goes back to it. Help opens the lesson's page over it. Main menu
--- keeps the game for Continue as it leaves (scripts/leavegame.lua).
+-- player goes back to it ("Back to the game", or Escape again). Help opens
+-- the lesson's page over it. Main menu keeps the game for Continue as it
+-- leaves (scripts/leavegame.lua).
 DoModal("scripts/menukit.lua")
 DoModal("scripts/leavegame.lua")
 
@@ -13,7 +14,7 @@ local function button(name, y, label, command)
 end
 
 Window{
-  type = "TModalWindow", name = "localmenu", x = 0, y = 0, w = 800, h = 600,
+  type = "TModalWindow", name = "localmenu", x = 0, y = 0, w = 800, h = 600, escape = "btn_Resume",
   {type = "TImage", name = "localmenu_bg", x = 240, y = 150, image = "images/ui/localmenu.png"},
   {type = "TText", name = "localmenu_title", x = 240, y = 180, w = 320, h = 30,
     text = GetString("menu_title"), size = 24, color = {232, 206, 150}, align = "center"},

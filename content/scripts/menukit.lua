@@ -72,9 +72,10 @@ function MenuKit.add(to, from)
 end
 
 -- A full-screen modal window named `name` holding `children`, with the
--- application window that carries the pointer on top.
-function MenuKit.screen(name, children)
-  local modal = {type = "TModalWindow", name = name, x = 0, y = 0, w = 800, h = 600}
+-- application window that carries the pointer on top. Escape clicks its
+-- button `escape` ("btn_Cancel" when not given).
+function MenuKit.screen(name, children, escape)
+  local modal = {type = "TModalWindow", name = name, x = 0, y = 0, w = 800, h = 600, escape = escape}
   MenuKit.add(modal, children)
   modal[#modal + 1] = {type = "TolvWindow", name = "TolvWindow", x = 0, y = 0, w = 800, h = 600}
   return modal
@@ -82,10 +83,10 @@ end
 
 -- A game's lesson: a dialog named `name` with the strings `titleKey` (none
 -- for nil) and `textKey`, and an OK button "<name>_ok" that closes it and
--- lets the paused scene run again.
+-- lets the paused scene run again; Escape does the same.
 function MenuKit.lesson(name, titleKey, textKey)
   local textY, textH = 218, 150
-  local modal = {type = "TModalWindow", name = name, x = 0, y = 0, w = 800, h = 600,
+  local modal = {type = "TModalWindow", name = name, x = 0, y = 0, w = 800, h = 600, escape = name .. "_ok",
     {type = "TImage", name = name .. "_bg", x = 240, y = 170, image = "images/ui/dialog.png"}}
   if titleKey then
     modal[#modal + 1] = {type = "TText", name = name .. "_title", x = 250, y = 184, w = 300, h = 28,

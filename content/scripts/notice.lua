@@ -2,7 +2,7 @@
 -- where a copy of it was kept. The game fills dialog_title and dialog_body;
 -- OK closes it.
 Window{
-  type = "TModalWindow", name = "notice", x = 0, y = 0, w = 800, h = 600,
+  type = "TModalWindow", name = "notice", x = 0, y = 0, w = 800, h = 600, escape = "notice_ok",
   {type = "TImage", name = "notice_bg", x = 240, y = 170, image = "images/ui/dialog.png"},
   {type = "TText", name = "notice_title", x = 250, y = 184, w = 300, h = 28,
     text = dialog_title, size = 20, color = {232, 206, 150}, align = "center"},

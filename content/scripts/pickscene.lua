@@ -34,7 +34,7 @@ MenuKit.add(children, {
 
 Window(MenuKit.screen("pickscene", {
   MenuKit.add({type = "PickSceneWindow", name = "pickscenewnd", x = 0, y = 0, w = 800, h = 600}, children),
-}))
+}, "pickscene_close"))
 ClearScenes()
 -- World buttons beyond the configured worlds have no name: they go.
 for i = 0, kWorlds - 1 do

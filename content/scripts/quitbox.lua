@@ -4,7 +4,7 @@
 DoModal("scripts/leavegame.lua")
 local function stay() if onCancelExit then onCancelExit() end end
 Window{
-  type = "TModalWindow", name = "yesnobox", x = 0, y = 0, w = 800, h = 600,
+  type = "TModalWindow", name = "yesnobox", x = 0, y = 0, w = 800, h = 600, escape = "no",
   {type = "TImage", name = "quit_bg", x = 240, y = 170, image = "images/ui/dialog.png"},
   {type = "TText", name = "quit_question", x = 250, y = 230, w = 300, h = 40,
     text = GetString("quit_question"), align = "center"},

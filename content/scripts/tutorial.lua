@@ -3,7 +3,7 @@
 -- the pages), a slider that turns whole pages, and a button that slides the
 -- panel away again and closes the window.
 Window{
-  type = "TModalWindow", name = "tutorialmenu", x = 0, y = 0, w = 800, h = 600,
+  type = "TModalWindow", name = "tutorialmenu", x = 0, y = 0, w = 800, h = 600, escape = "tutorial_close",
   {type = "GTutorialWnd", name = "tutorial", x = 0, y = 0, w = 800, h = 600,
     {type = "SlidingPanel", name = "panel", x = 200, y = -440, w = 400, h = 440,
       pos_anim = {{200, -440}, {200, -200}, {200, 0}, {200, 60}},

@@ -13,4 +13,4 @@ Window(MenuKit.screen("yesno", {
     command = function() CloseWindow() if yes then yes() end end},
   {type = "TButton", name = "no", x = 420, y = 350, w = 100, h = 30, label = GetString("no"),
     command = function() CloseWindow() end},
-}))
+}, "no"))

@@ -144,3 +144,24 @@ TEST_F(PopupTest, LeavingAPlaceTakesItsNoticesAway) {
     EXPECT_TRUE(queue->GetPending().empty()) << c.what;
   }
 }
+
+// Under a journey's or an effect's pictures nothing is shown: texts wait,
+// and the one on show when the cover came shows its full time afterwards.
+TEST_F(PopupTest, TextsWaitWhileTheScreenIsCovered) {
+  TWindow layer;
+  queue->SetParentLayer(&layer);
+  queue->Push("saved");
+  EXPECT_EQ(Shown(&layer), "saved");
+  EXPECT_EQ(Shown(&layer), "saved");
+  queue->SetCovered(true);
+  queue->Push("moved on");
+  std::vector<str> seen;
+  for (int i = 0; i < 5; ++i) seen.push_back(Shown(&layer));
+  EXPECT_EQ(seen, std::vector<str>(5, ""));
+  EXPECT_EQ(queue->GetPopup()->GetParent(), nullptr);
+  EXPECT_EQ(queue->GetPending(), (std::deque<str>{"saved", "moved on"}));
+  queue->SetCovered(false);
+  seen.clear();
+  for (int i = 0; i < 8; ++i) seen.push_back(Shown(&layer));
+  EXPECT_EQ(seen, (std::vector<str>{"saved", "saved", "saved", "", "moved on", "moved on", "moved on", ""}));
+}

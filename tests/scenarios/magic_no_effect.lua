@@ -3,7 +3,8 @@
 -- told that too. In the laboratory: the rainbow (it only works in the
 -- garden) stays ready and says so; the health magic with nothing to heal
 -- plays its picture and is spent, as every cast that goes ahead, and says
--- nothing needed healing; invisibility is spent (its time runs on into the
+-- nothing needed healing, once the picture has passed (under it the words
+-- could not be read); invisibility is spent (its time runs on into the
 -- next rooms) and says nothing is watching. In the old keep through space is spent and says it
 -- leads nowhere from there. In the gallery, where the guard watches,
 -- invisibility says nothing more.
@@ -30,14 +31,19 @@ end
 
 kept("rainbow", "hint_rainbow_not_here")
 
--- Casts `id`, which is spent, and the popup says `key`'s words.
+-- Casts `id`, which is spent, and the popup says `key`'s words once the
+-- magic's picture has passed, never under it.
 local function spent(id, key)
   tick_until(function() return window("popup") ~= "shown" end, 300, "the popup free")
   sm.cast(id)
+  for _ = 1, 300 do
+    if not select(4, scene()) then break end
+    assert(window("popup") ~= "shown", id .. " tells under its picture: " .. tostring(text("popup_text")))
+    tick(1)
+  end
   tick(1)
   assert(window("popup") == "shown" and text("popup_text") == string_table(key),
          id .. " tells: " .. tostring(text("popup_text")))
-  sm.settle()
 end
 
 spent("health", "hint_health_nothing")
@@ -57,11 +63,11 @@ walk.to("gallery")
 tick_until(function() return select(5, magic("invisibility")) end, 1000, "invisibility refilled")
 tick_until(function() return window("popup") ~= "shown" end, 300, "the popup free")
 sm.cast("invisibility")
-tick(1)
+sm.settle()
+tick(2)
 assert(window("popup") ~= "shown", "told in the guard's gallery: " .. tostring(text("popup_text")))
 
 -- What a cast says of the place is gone once the player has walked on.
-sm.settle()
 tick_until(function() return window("popup") ~= "shown" end, 300, "the popup free")
 demo.cast("rainbow")
 tick(1)

@@ -24,8 +24,8 @@ assert(top_modal() == "mainmenu", "the title again")
 demo.start_new_game()
 player_only()
 
--- Escape, 't', Escape: the menu stays; the save is made once the player
--- goes back to the game, the coin in hand.
+-- Escape, then 't' under the menu: the menu stays; the save is made once
+-- the player goes back to the game, the coin in hand.
 click(500, 420) -- the coin, and its word comes up
 tick_until(function() return window("hint") == "shown" end, 20, "the coin's word")
 click(400, 300)
@@ -34,7 +34,6 @@ assert(held() == "coin")
 key("escape")
 assert(top_modal() == "localmenu", "the menu")
 key("t")
-key("escape")
 tick(50)
 assert(top_modal() == "localmenu" and quick_save() == nil, "nothing saved under the menu")
 demo.click_on("btn_Resume")

@@ -282,6 +282,52 @@ TEST_F(ControlTest, KeysTheFieldDoesNotTypeGoUpItsAncestorsUntilOneTakesThem) {
   EXPECT_EQ(gKeyLog, (std::vector<str>{"inner char 27"}));
 }
 
+// A dialog answers the keys its windows leave as the player would answer
+// them with a click: Escape on its escape button ("btn_Cancel" unless the
+// script names another), Enter in its text field on "btn_Ok"; never on a
+// button the player could not click, nor on a window it does not have.
+TEST_F(ControlTest, ADialogAnswersEscapeAndEnterWithItsButtons) {
+  const char* const field = "{type = 'TEditText', name = 'f'}";
+  const char* const ok = "{type = 'TButton', name = 'btn_Ok', command = function() clicked = 'ok' end}";
+  const char* const cancel =
+      "{type = 'TButton', name = 'btn_Cancel', command = function() clicked = 'cancel' end}";
+  const char* const no = "{type = 'TButton', name = 'no', command = function() clicked = 'no' end}";
+  const struct {
+    const char* what;
+    const char* escape;  // the modal's "escape", or null
+    std::vector<str> children;
+    int key;
+    const char* clicked;
+  } cases[] = {
+      {"Escape: Cancel", nullptr, {field, ok, cancel}, TEvent::kEscape, "cancel"},
+      {"Escape: the one the script names", "no", {ok, cancel, no}, TEvent::kEscape, "no"},
+      {"Escape: a Cancel in a hidden window",
+       nullptr,
+       {ok, str("{type = 'KeyLog', name = 'w', hidden = true, ") + cancel + "}"},
+       TEvent::kEscape,
+       "<nil>"},
+      {"Escape: no Cancel", nullptr, {field, ok}, TEvent::kEscape, "<nil>"},
+      {"Enter in the field: OK", nullptr, {field, ok, cancel}, TEvent::kEnter, "ok"},
+      {"Enter with no field", nullptr, {ok, cancel}, TEvent::kEnter, "<nil>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    str children;
+    for (const str& child : c.children) children += child + ",";
+    const str escape = c.escape ? str::format("escape = '%s',", c.escape) : str();
+    ASSERT_TRUE(wm->DoLuaString(
+        root,
+        str::format("clicked = nil; Window{type = 'TModalWindow', name = 'dlg', w = 800, h = 600, %s %s}",
+                    escape.c_str(), children.c_str())));
+    ASSERT_EQ(TopName(), "dlg");
+    Key(TEvent::kKeyDown, c.key);
+    Key(TEvent::kChar, c.key);
+    EXPECT_EQ(LuaString("clicked"), str(c.clicked));
+    wm->PopModal("dlg");
+    wm->DeletePending();
+  }
+}
+
 // A key-down the key window takes (the field, once clicked, takes what it
 // types) never reaches the untaken-key handler; one it leaves does.
 TEST_F(ControlTest, OnlyKeysNoWindowTakesReachTheUntakenKeyHandler) {
