@@ -225,7 +225,7 @@ bool GGameWnd::OnTaskAnimate() {
   if (mLeaveRequested) {
     mLeaveRequested = false;
     OnCloseRequest();
-    LeaveThen(this, "quitGame", "onCancelExit");
+    LeaveThen("quitGame", "onCancelExit");
   }
   return true;
 }
@@ -848,11 +848,12 @@ str GGameWnd::saveGameOnLeaving() {
   return SaveGame(kAutosaveSlot, "Autosave", true) ? "" : kLeaveNotSavedKey;
 }
 
-void GGameWnd::LeaveThen(TWindow* caller, const str& leave, const str& stay) {
+void GGameWnd::LeaveThen(const str& leave, const str& stay) {
   // Read each time: content may leave before the Escape menu, which reads
-  // it too, ever opened.
+  // it too, ever opened. Run with no target, as a button's command is, so
+  // that the question is a modal window of its own.
   TWindowManager::GetInstance()->DoLuaString(
-      caller,
+      nullptr,
       str::format("DoModal(\"scripts/leavegame.lua\") LeaveGame(%s, %s)", leave.c_str(), stay.c_str()));
 }
 

@@ -104,10 +104,10 @@ class GGameWnd : public TWindow {
   // "leave_autosave_off" while the player has autosaves turned off,
   // "leave_not_saved" when the save could not be stored.
   str saveGameOnLeaving();
-  // Runs, as `caller`, the Lua function `leave` once the game is kept as
-  // it is left, or once the player agrees to lose what could not be kept
+  // Runs the Lua function `leave` once the game is kept as it is left, or
+  // once the player agrees to lose what could not be kept
   // (scripts/leavegame.lua); `stay` (Lua, may be "nil") when they do not.
-  void LeaveThen(TWindow* caller, const str& leave, const str& stay);
+  void LeaveThen(const str& leave, const str& stay);
   // The ways out that content has (the action "exit_to_main_menu", Lua
   // "QuitToMainMenu"): at the end of the next heartbeat the game is left as
   // "Main menu" leaves it, the scene paused while the player is asked and

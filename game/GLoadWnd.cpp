@@ -86,7 +86,7 @@ void GLoadWnd::LoadSelected() {
       // Another game's save leaves this one: kept as "Main menu" keeps it,
       // or lost only once the player agrees, before anything loads.
       if (game && game->IsAnotherGame(slot))
-        game->LeaveThen(this, str::format("function() loadIntoGame(%d) end", slot), "nil");
+        game->LeaveThen(str::format("function() loadIntoGame(%d) end", slot), "nil");
       else
         loadIntoGame(slot);
       return;
