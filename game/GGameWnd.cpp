@@ -224,8 +224,7 @@ bool GGameWnd::OnTaskAnimate() {
   // is left once the heartbeat is done with it, as the autosave is.
   if (mLeaveRequested) {
     mLeaveRequested = false;
-    OnCloseRequest();
-    LeaveThen("quitGame", "onCancelExit");
+    LeaveNow();
   }
   return true;
 }
@@ -858,7 +857,21 @@ void GGameWnd::LeaveThen(const str& leave, const str& stay) {
 }
 
 void GGameWnd::LeaveForMainMenu() {
-  mLeaveRequested = true;
+  // Over the game's own screen the call comes from within play (an
+  // action), and the heartbeat that follows leaves. Over a window of its
+  // own (a content's dialog) the game's heartbeat waits for that window:
+  // the game is left at once.
+  TModalWindow* own = FindParentModal();
+  if (own && own == TWindowManager::GetInstance()->GetTopModalWindow()) {
+    mLeaveRequested = true;
+    return;
+  }
+  LeaveNow();
+}
+
+void GGameWnd::LeaveNow() {
+  OnCloseRequest();
+  LeaveThen("quitGame", "onCancelExit");
 }
 
 void GGameWnd::quitGame() {

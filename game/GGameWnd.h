@@ -109,9 +109,9 @@ class GGameWnd : public TWindow {
   // (scripts/leavegame.lua); `stay` (Lua, may be "nil") when they do not.
   void LeaveThen(const str& leave, const str& stay);
   // The ways out that content has (the action "exit_to_main_menu", Lua
-  // "QuitToMainMenu"): at the end of the next heartbeat the game is left as
-  // "Main menu" leaves it, the scene paused while the player is asked and
-  // resumed if they stay.
+  // "QuitToMainMenu"): the game is left as "Main menu" leaves it, the scene
+  // paused while the player is asked and resumed if they stay; at the end
+  // of the heartbeat when the game's screen is on top, else at once.
   void LeaveForMainMenu();
   // The number every save of the running game carries (OSaveData::GetGameId).
   int GetGameId() const { return mGameId; }
@@ -159,6 +159,8 @@ class GGameWnd : public TWindow {
   // written at once. A new game takes both; a loaded game keeps those that
   // are its own already, and writes nothing when it keeps both.
   void TakeOverSaveSlots(bool newGame);
+  // LeaveForMainMenu's leave, made now.
+  void LeaveNow();
   // The particle children of `node` played in the current scene.
   void PlayEffectsInScene(TXmlNode* node);
   // The running effect's tick; a finished one is deleted.

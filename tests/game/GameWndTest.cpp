@@ -714,9 +714,11 @@ TEST_F(GameWndTest, AnAutosaveAskedForBeforeALoadKeepsTheGameThatAskedForIt) {
 
 // The content's ways out, the action "exit_to_main_menu" and Lua
 // "QuitToMainMenu", leave as the menu's "Main menu" does: through the leave
-// script, which keeps the game for Continue or asks first, once the
-// heartbeat is done with the action; the scene waits paused meanwhile, and
-// goes on if the player stays.
+// script, which keeps the game for Continue or asks first. From within play
+// (the game's screen on top) that waits for the heartbeat to be done with
+// the action; from a dialog over the game, whose heartbeat then waits, it
+// is at once. The scene waits paused for the answer and goes on if the
+// player stays.
 TEST_F(GameWndTest, TheContentsWaysOutLeaveAsMainMenuDoes) {
   TWindowManager* wm = TWindowManager::GetInstance();
   // The leave script's part: the game kept, and how it leaves or stays.
@@ -734,7 +736,12 @@ TEST_F(GameWndTest, TheContentsWaysOutLeaveAsMainMenuDoes) {
     lua_setglobal(L, name);
     return result;
   };
-  GScene* scene = Play();
+  TModalWindow* screen = new TModalWindow();
+  wm->PushModal(screen);
+  mWnd = MakeWindow(screen);
+  ASSERT_TRUE(mWnd->StartGame(-1));
+  Beat(GScene::kFadeTicks);
+  GScene* scene = mWnd->GetCurrentScene();
   const struct {
     const char* way;
     void (*leave)();
@@ -742,19 +749,27 @@ TEST_F(GameWndTest, TheContentsWaysOutLeaveAsMainMenuDoes) {
       {"exit_to_main_menu", [] { OExitToMainMenuAction(nullptr).Execute(); }},
       {"QuitToMainMenu", [] { TWindowManager::GetInstance()->DoLuaString(nullptr, "QuitToMainMenu()"); }},
   };
-  for (const auto& w : ways) {
-    SCOPED_TRACE(w.way);
-    OFlagsRegistry::GetInstance()->SetValue("left", w.way);
-    w.leave();
-    EXPECT_EQ(Global("left_by"), "(none)");
-    Beat(1);
-    EXPECT_EQ(Global("left_by"), "quitGame onCancelExit");
-    EXPECT_EQ(Global("left_words"), "");
-    EXPECT_NE(OSaveData::GetInstance()->FindSave(0)->AsString().find(w.way), str::npos);
-    EXPECT_TRUE(scene->IsPaused());
-    mWnd->onCancelExit();
-    EXPECT_FALSE(scene->IsPaused());
+  for (bool overDialog : {false, true}) {
+    TModalWindow* dialog = overDialog ? new TModalWindow() : nullptr;
+    if (dialog) wm->PushModal(dialog);
+    for (const auto& w : ways) {
+      SCOPED_TRACE(str::format("%s%s", w.way, overDialog ? " over a dialog" : ""));
+      OFlagsRegistry::GetInstance()->SetValue("left", w.way);
+      w.leave();
+      if (!overDialog) {
+        EXPECT_EQ(Global("left_by"), "(none)");
+        Beat(1);
+      }
+      EXPECT_EQ(Global("left_by"), "quitGame onCancelExit");
+      EXPECT_EQ(Global("left_words"), "");
+      EXPECT_NE(OSaveData::GetInstance()->FindSave(0)->AsString().find(w.way), str::npos);
+      EXPECT_TRUE(scene->IsPaused());
+      mWnd->onCancelExit();
+      EXPECT_FALSE(scene->IsPaused());
+    }
+    if (dialog) wm->PopModal(dialog);
   }
+  screen->OrphanChild(mWnd);
 }
 
 TEST_F(GameWndTest, TwoAutosaveRequestsInOneTickSaveOnceSilently) {
