@@ -112,7 +112,7 @@ bool GLoadWnd::HasRoomFor(int slot, int leaving) {
   ONotices::Push(
       "notice_load_no_room",
       "This saved game was not loaded: every save slot is taken, so the autosave and quick save of "
-      "the other game would have nowhere to go and would be written over. Nothing was changed.");
+      "the game you played last would have nowhere to go and would be written over. Nothing was changed.");
   ONotices::ShowPending();
   return false;
 }
