@@ -219,6 +219,12 @@ bool GGameWnd::OnTaskAnimate() {
     SaveGame(kAutosaveSlot, "Autosave", true);
     mAutosaveRequested = false;
   }
+  // Asked by content in the middle of an action: the game is saved as it
+  // is left once the heartbeat is done with it, as the autosave is.
+  if (mLeaveRequested) {
+    mLeaveRequested = false;
+    LeaveNow();
+  }
   return true;
 }
 
@@ -525,7 +531,11 @@ bool GGameWnd::StartGame(int slot) {
   OMissionsManager::GetInstance()->Reset();
   OHintsManager::GetInstance()->ResetHints();
   bool started = false;
-  if (slot < 0) {
+  if (slot < 0 && !HasRoomToTakeOverSaveSlots(slot, 0)) {
+    // The last game's autosave and quick save would stay in the new game's
+    // slots, and its first save would write over them.
+    Report("no free save slot to keep the last game's autosave and quick save; no new game starts");
+  } else if (slot < 0) {
     // Set before the build: a change of state asked for while the scene is
     // built or started must stand, so the next heartbeat rebuilds the scene.
     mTransitionState = kPlaying;
@@ -677,6 +687,20 @@ bool GGameWnd::SaveGame(int slot, const str& name, bool silent) {
 }
 
 bool GGameWnd::LoadGame(int slot) {
+  if (!HasRoomToTakeOverSaveSlots(slot, 0)) {
+    Report(
+        "save slot %d: every save slot is taken, so the autosave and quick save could not be moved aside; "
+        "nothing is loaded",
+        slot);
+    return false;
+  }
+  // An autosave the running game asked for is its own: made now, while it
+  // still runs, never by the next heartbeat with the loaded game.
+  if (mAutosaveRequested) {
+    mAutosaveRequested = false;
+    SaveGame(kAutosaveSlot, "Autosave", true);
+  }
+  // Found after those saves, which read the document again.
   TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
   if (!save) return false;
   // Asked before anything is torn down or replaced: a save whose scene
@@ -739,6 +763,27 @@ bool GGameWnd::LoadGame(int slot) {
   return true;
 }
 
+bool GGameWnd::IsAnotherGame(int slot) {
+  if (slot < OSaveData::kFirstWindowSlot || !OSaveData::HasSave(slot)) return false;
+  const int game = OSaveData::GetInstance()->GetGameId(slot);
+  return game == 0 || game != mGameId;
+}
+
+bool GGameWnd::HasRoomToTakeOverSaveSlots(int slot, int leaving) {
+  // The autosave and quick save are the running game's own: loading them
+  // moves nothing, nor does an empty slot, which loads nothing.
+  if (slot >= 0 && (slot < OSaveData::kFirstWindowSlot || !OSaveData::HasSave(slot))) return true;
+  OSaveData* data = OSaveData::GetInstance();
+  // As TakeOverSaveSlots tells games apart: a save of no game known is
+  // loaded as a game of its own, so every save there is another game's.
+  const int game = slot < 0 ? 0 : data->GetGameId(slot);
+  auto another = [&](int s) { return OSaveData::HasSave(s) && (game == 0 || data->GetGameId(s) != game); };
+  OUsersManager* users = OUsersManager::GetInstance();
+  const bool leavingSaves = leaving > 0 && leaving != game && !(users && users->IsAutosaveOff());
+  const int moved = int(another(kQuickSaveSlot)) + int(leavingSaves || another(kAutosaveSlot));
+  return moved <= data->CountFreeWindowSlots();
+}
+
 bool GGameWnd::RequestAutosave() {
   // Quick saves and the save window are the player's own choice and save
   // all the same.
@@ -791,6 +836,33 @@ str GGameWnd::saveGameOnLeaving() {
   // Made wherever play stands (a fade, a game, an end screen), as the
   // missions' autosaves are: every save names a scene the load can build.
   return SaveGame(kAutosaveSlot, "Autosave", true) ? "" : kLeaveNotSavedKey;
+}
+
+void GGameWnd::LeaveThen(const str& leave, const str& stay) {
+  // Read each time: content may leave before the Escape menu, which reads
+  // it too, ever opened. Run with no target, as a button's command is, so
+  // that the question is a modal window of its own.
+  TWindowManager::GetInstance()->DoLuaString(
+      nullptr,
+      str::format("DoModal(\"scripts/leavegame.lua\") LeaveGame(%s, %s)", leave.c_str(), stay.c_str()));
+}
+
+void GGameWnd::LeaveForMainMenu() {
+  // Over the game's own screen the call comes from within play (an
+  // action), and the heartbeat that follows leaves. Over a window of its
+  // own (a content's dialog) the game's heartbeat waits for that window:
+  // the game is left at once.
+  TModalWindow* own = FindParentModal();
+  if (own && own == TWindowManager::GetInstance()->GetTopModalWindow()) {
+    mLeaveRequested = true;
+    return;
+  }
+  LeaveNow();
+}
+
+void GGameWnd::LeaveNow() {
+  OnCloseRequest();
+  LeaveThen("quitGame", "onCancelExit");
 }
 
 void GGameWnd::quitGame() {

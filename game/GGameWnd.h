@@ -77,6 +77,15 @@ class GGameWnd : public TWindow {
   // and quick-save slots hold makes those slots the loaded game's, as a new
   // game does.
   bool LoadGame(int slot);
+  // Whether loading `slot` leaves the running game for another: a save of
+  // the save window's slots of another game, or of no game known.
+  bool IsAnotherGame(int slot);
+  // Whether starting from `slot` (a new game: below 0) finds a free save-
+  // window slot for each save of another game that the autosave and quick-
+  // save slots hold, which TakeOverSaveSlots moves aside. `leaving` is the
+  // game that runs as the load is chosen (0: none), which keeps itself in
+  // the autosave as it is left.
+  static bool HasRoomToTakeOverSaveSlots(int slot, int leaving);
   void ResendHeldItemEvents();
   // The autosave runs at the end of the next heartbeat. False, and nothing
   // will be saved, while the current player has autosaves turned off.
@@ -95,6 +104,15 @@ class GGameWnd : public TWindow {
   // "leave_autosave_off" while the player has autosaves turned off,
   // "leave_not_saved" when the save could not be stored.
   str saveGameOnLeaving();
+  // Runs the Lua function `leave` once the game is kept as it is left, or
+  // once the player agrees to lose what could not be kept
+  // (scripts/leavegame.lua); `stay` (Lua, may be "nil") when they do not.
+  void LeaveThen(const str& leave, const str& stay);
+  // The ways out that content has (the action "exit_to_main_menu", Lua
+  // "QuitToMainMenu"): the game is left as "Main menu" leaves it, the scene
+  // paused while the player is asked and resumed if they stay; at the end
+  // of the heartbeat when the game's screen is on top, else at once.
+  void LeaveForMainMenu();
   // The number every save of the running game carries (OSaveData::GetGameId).
   int GetGameId() const { return mGameId; }
   // The main loop's close request: records whether the scene was already
@@ -141,6 +159,8 @@ class GGameWnd : public TWindow {
   // written at once. A new game takes both; a loaded game keeps those that
   // are its own already, and writes nothing when it keeps both.
   void TakeOverSaveSlots(bool newGame);
+  // LeaveForMainMenu's leave, made now.
+  void LeaveNow();
   // The particle children of `node` played in the current scene.
   void PlayEffectsInScene(TXmlNode* node);
   // The running effect's tick; a finished one is deleted.
@@ -161,7 +181,8 @@ class GGameWnd : public TWindow {
   TWindow* mSceneHost = nullptr;
   TWindow* mSecondLayer = nullptr;
   bool mAutosaveRequested = false;
-  int mGameId = 0;  // 0 before a game starts or loads
+  bool mLeaveRequested = false;  // LeaveForMainMenu, acted on by the heartbeat
+  int mGameId = 0;               // 0 before a game starts or loads
   struct QuickKey {
     char key;        // 't' or 'x'
     uint32_t place;  // mPlace when it was pressed

@@ -3,9 +3,9 @@
 #include "game/GGameWnd.h"
 #include "game/GMainMenu.h"
 #include "game/GSlidingPanel.h"
+#include "game/ONotices.h"
 #include "game/OSaveData.h"
 #include "sdk/TButton.h"
-#include "game/ONotices.h"
 #include "sdk/TReport.h"
 #include "sdk/TText.h"
 #include "sdk/TWindowManager.h"
@@ -15,6 +15,10 @@
 namespace {
 const char* const kWhat = "load window";
 }  // namespace
+
+GLoadWnd::GLoadWnd() : mLuaNames(this) {
+  mLuaNames.Bind("loadIntoGame", this, &GLoadWnd::loadIntoGame);
+}
 
 void GLoadWnd::PostChildrenInit(TWindowStyle& style) {
   mColumn.SetVisible(style.GetInt("visible_slots", 5));
@@ -75,27 +79,20 @@ bool GLoadWnd::OnMessage(const TMessage& message) {
 void GLoadWnd::LoadSelected() {
   if (!mColumn.HasSelection()) return;
   const int slot = mSlots[mColumn.GetSelected()];
-  TWindowManager* wm = TWindowManager::GetInstance();
   for (TWindow* w = GetParent(); w; w = w->GetParent()) {
     if (w->GetName() == "thegame") {
       GGameWnd* game = WindowCast<GGameWnd>(w->GetChildWindow("gamewnd"));
-      // A save that cannot be loaded leaves the menus open: closed, they
-      // would leave the player in a paused scene with no way back.
-      if (!game || !game->LoadGame(slot)) {
-        Report("%s: save slot %d could not be loaded; the menus stay open", kWhat, slot);
-        // Said on screen too: a double click that seems to do nothing
-        // leaves the player guessing.
-        ONotices::Push("notice_load_refused",
-                       "This saved game cannot be loaded. The game goes on as it was, and the other saved "
-                       "games are kept.");
-        ONotices::ShowPending();
-        return;
-      }
-      wm->PopModal("load");
-      wm->PopModal("localmenu");
+      if (game && !HasRoomFor(slot, game->GetGameId())) return;
+      // Another game's save leaves this one: kept as "Main menu" keeps it,
+      // or lost only once the player agrees, before anything loads.
+      if (game && game->IsAnotherGame(slot))
+        game->LeaveThen(str::format("function() loadIntoGame(%d) end", slot), "nil");
+      else
+        loadIntoGame(slot);
       return;
     }
     if (w->GetName() == "mainmenu") {
+      if (!HasRoomFor(slot, 0)) return;
       if (GMainMenu* menu = WindowCast<GMainMenu>(w->GetChildWindow("menuwnd")))
         menu->StartFromSlot(slot);
       else
@@ -104,4 +101,39 @@ void GLoadWnd::LoadSelected() {
       return;
     }
   }
+}
+
+bool GLoadWnd::HasRoomFor(int slot, int leaving) {
+  if (GGameWnd::HasRoomToTakeOverSaveSlots(slot, leaving)) return true;
+  Report(
+      "%s: save slot %d is not loaded: every save slot is taken, so the autosave and quick save of another "
+      "game could not be moved aside",
+      kWhat, slot);
+  ONotices::Push(
+      "notice_load_no_room",
+      "This saved game was not loaded: every save slot is taken, so the autosave and quick save of "
+      "the game you played last would have nowhere to go and would be written over. Nothing was changed.");
+  ONotices::ShowPending();
+  return false;
+}
+
+void GLoadWnd::loadIntoGame(int slot) {
+  TWindow* host = FindAncestor(this, "thegame");
+  GGameWnd* game = host ? WindowCast<GGameWnd>(host->GetChildWindow("gamewnd")) : nullptr;
+  // A save that cannot be loaded leaves the menus open: closed, they would
+  // leave the player in a paused scene with no way back.
+  if (!game || !game->LoadGame(slot)) {
+    Report("%s: save slot %d could not be loaded; the menus stay open", kWhat, slot);
+    // Said on screen too: a double click that seems to do nothing leaves
+    // the player guessing.
+    ONotices::Push(
+        "notice_load_refused",
+        "This saved game cannot be loaded. The game goes on as it was, and the other saved games are "
+        "kept.");
+    ONotices::ShowPending();
+    return;
+  }
+  TWindowManager* wm = TWindowManager::GetInstance();
+  wm->PopModal("load");
+  wm->PopModal("localmenu");
 }

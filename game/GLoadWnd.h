@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/GSlotColumn.h"
+#include "game/LuaBinding.h"
 #include "sdk/TWindow.h"
 
 class GSlidingPanel;
@@ -16,7 +17,7 @@ class TText;
 class GLoadWnd : public TWindow {
   TWINDOW_CLASS(GLoadWnd, TWindow)
  public:
-  GLoadWnd() = default;
+  GLoadWnd();
 
   void PostChildrenInit(TWindowStyle& style) override;
   bool OnTaskAnimate() override;
@@ -25,17 +26,28 @@ class GLoadWnd : public TWindow {
   // Shows the entries from first on and names the selected one.
   void Refresh();
   // Loads the selected entry's slot: into the game this window was opened
-  // over, or by starting the game from the title.
+  // over, or by starting the game from the title. A load that would find
+  // no room to move another game's autosave and quick save aside is
+  // refused in a word.
   void LoadSelected();
+  // Lua "loadIntoGame": the slot loaded into the game this window was
+  // opened over, and the menus closed; refused in a word when it cannot be
+  // loaded. Run by LoadSelected once the game being left is kept.
+  void loadIntoGame(int slot);
 
   const GSlotColumn& GetColumn() const { return mColumn; }
   const std::vector<int32_t>& GetSlots() const { return mSlots; }
   GSlidingPanel* GetPanel() const { return mPanel; }
 
  private:
+  // Whether loading `slot` while the game `leaving` runs (0: none) finds
+  // room for what it moves aside; else the player is told.
+  bool HasRoomFor(int slot, int leaving);
+
   GSlotColumn mColumn{"load%d"};
   int32_t mEntryCount = 0;
   std::vector<int32_t> mSlots;  // the save slot of each entry
   TText* mSelectedLabel = nullptr;
   GSlidingPanel* mPanel = nullptr;
+  LuaNameSet mLuaNames;
 };

@@ -89,6 +89,15 @@ bool GMainMenu::IsStarting() const {
 
 void GMainMenu::onNewGameClick() {
   if (IsStarting()) return;
+  // The new game moves the last game's autosave and quick save aside; with
+  // nowhere to move them, its own saves would write over them.
+  if (!GGameWnd::HasRoomToTakeOverSaveSlots(-1, 0)) {
+    Report("New game: every save slot is taken; the player stays in the menu");
+    ONotices::Push("notice_new_game_no_room",
+                   "A new game cannot start while every save slot is taken: the autosave and quick save of "
+                   "the last game would have nowhere to go and would be written over. Nothing was changed.");
+    return;
+  }
   mStartSlot = -1;
   SetState(kSlidingOut);
 }

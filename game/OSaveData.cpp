@@ -328,6 +328,16 @@ bool OSaveData::HasCopyElsewhere(int slot) {
   return false;
 }
 
+int OSaveData::CountFreeWindowSlots() {
+  Reload();
+  std::vector<bool> taken(kMaxSlot + 1, false);
+  for (size_t i = 0; i < mDocument->GetChildCount(); ++i) {
+    const int slot = SlotOf(mDocument->GetChildAt(i));
+    if (slot >= 0) taken[slot] = true;
+  }
+  return int(std::count(taken.begin() + kFirstWindowSlot, taken.end(), false));
+}
+
 int OSaveData::GetGameId(int slot) {
   TXmlNode* save = FindSave(slot);
   return save ? GameIdOf(save) : 0;

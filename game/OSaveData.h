@@ -63,6 +63,8 @@ class OSaveData {
   bool DeleteSave(int slot);
   // Whether another slot holds the same game as `slot`, names aside.
   bool HasCopyElsewhere(int slot);
+  // How many save-window slots hold no save: room for saves moved aside.
+  int CountFreeWindowSlots();
 
   // Which game a save belongs to: every save of one game, from its New game
   // on, carries the same number in "game". 0 for none: an empty slot, or a

@@ -2,6 +2,7 @@
 
 #include "ONotices.h"
 #include "OSoundManager.h"
+#include "game/GGameWnd.h"
 #include "sdk/TGameServices.h"
 #include "sdk/TModalWindow.h"
 #include "sdk/TPlatform.h"
@@ -227,6 +228,12 @@ bool OUsersManager::IsNameInUse(const str& name) {
 }
 
 void OUsersManager::QuitToMainMenu() {
+  // A game running is left as its Escape menu's "Main menu" leaves it:
+  // kept for Continue, or lost only once the player agrees.
+  if (GGameWnd* game = GGameWnd::GetCurrent()) {
+    game->LeaveForMainMenu();
+    return;
+  }
   TWindowManager* wm = TWindowManager::GetInstance();
   for (TModalWindow* top = wm->GetTopModalWindow(); top && top->GetParent(); top = wm->GetTopModalWindow()) {
     wm->PopModal(top->GetID());

@@ -64,6 +64,8 @@ class OUsersManager {
   void ChangeCurrentUserName(const str& name);
   void DeleteUser(int index);
   bool IsNameInUse(const str& name);
+  // Pops the modals down to the first screen; a game running is left as
+  // its "Main menu" leaves it (GGameWnd::LeaveForMainMenu).
   void QuitToMainMenu();
 
  private:

@@ -3,5 +3,7 @@
 #include "game/GGameWnd.h"
 
 void OExitToMainMenuAction::Execute() {
-  if (GGameWnd* game = GGameWnd::GetCurrent()) game->quitGame();
+  // Left as the Escape menu's "Main menu" leaves: kept for Continue, or
+  // lost only once the player agrees.
+  if (GGameWnd* game = GGameWnd::GetCurrent()) game->LeaveForMainMenu();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Leaves the game for the main menu: all sounds stop and the game's modal
-// windows are popped.
+// Leaves the game for the main menu as the Escape menu's "Main menu" does:
+// the game kept as it is left (or the player asked first), all sounds
+// stopped and the game's modal windows popped.
 
 #include "IAction.h"
 

@@ -20,6 +20,7 @@
 #include "items/OItem.h"
 #include "items/OItemFactory.h"
 #include "items/OItemsManager.h"
+#include "rules/actions/OExitToMainMenuAction.h"
 #include "rules/events/OMissionsManager.h"
 #include "rules/hints/IHint.h"
 #include "rules/timers/OIndicatorsManager.h"
@@ -502,22 +503,61 @@ TEST_F(GameWndTest, ANewGameKeepsNoSecondCopyOfAnEarlierSave) {
   EXPECT_EQ(SaveSlots(), (std::vector<str>{"2:mine", "0:Autosave"}));
 }
 
-// With every save-window slot taken (up to slot 1000), the earlier game's
-// autosave has nowhere to go: the new game does not write over it.
-TEST_F(GameWndTest, ANewGameWithNoFreeSlotKeepsTheEarlierAutosave) {
+// With every save-window slot taken (up to slot 1000), what the autosave
+// and quick-save slots hold has nowhere to go: no new game starts and no
+// save of another game loads, so none of their saves can write over it, and
+// nothing changes; the running game's own saves load as ever. Each save to
+// move aside needs a free slot, the autosave the game being left writes on
+// leaving included.
+TEST_F(GameWndTest, WithNoRoomToKeepTheSlotsAsideNoOtherGameStarts) {
   Play();
+  const int own = mWnd->GetGameId();
   OFlagsRegistry::GetInstance()->SetValue("earlier", "1");
   mWnd->SaveGame(0, "Autosave", true);
-  const str earlier = OSaveData::GetInstance()->FindSave(0)->AsString();
-  for (int slot = 2; slot <= 1000; ++slot) {
-    OSaveData::GetInstance()->CreateSave(slot, "full");
-    ASSERT_TRUE(OSaveData::GetInstance()->Store());
+  mWnd->SaveGame(1, "quicksave", true);
+  mWnd->SaveGame(2, "own", true);
+  mWnd->SaveGame(3, "another game's", true);
+  OSaveData* data = OSaveData::GetInstance();
+  data->FindSave(3)->SetAttribute("game", "99");
+  ASSERT_TRUE(data->Store());
+  for (int slot = 4; slot <= 1000; ++slot) {
+    data->CreateSave(slot, "full", 99);
+    ASSERT_TRUE(data->Store());
   }
+  OFlagsRegistry::GetInstance()->SetValue("earlier", "2");
+  // As stored.
+  auto Stored = [data] {
+    data->Reload();
+    return data->GetDocument()->AsString();
+  };
+  const str before = Stored();
+
+  EXPECT_FALSE(mWnd->LoadGame(3));
+  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("earlier"), "2");
+  EXPECT_EQ(mWnd->GetGameId(), own);
+  EXPECT_EQ(Stored(), before);
+  EXPECT_TRUE(mWnd->LoadGame(2));
+  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("earlier"), "1");
   delete mWnd;
-  Play();
-  TXmlNode* kept = OSaveData::GetInstance()->FindSave(0);
-  ASSERT_NE(kept, nullptr);
-  EXPECT_EQ(kept->AsString(), earlier);
+  mWnd = MakeWindow();
+  EXPECT_FALSE(mWnd->StartGame(-1));
+  EXPECT_EQ(mWnd->GetCurrentScene(), nullptr);
+  EXPECT_EQ(Stored(), before);
+
+  // Room counted save by save.
+  ASSERT_TRUE(data->DeleteSave(1000));
+  EXPECT_FALSE(GGameWnd::HasRoomToTakeOverSaveSlots(3, own));  // autosave and quick save
+  ASSERT_TRUE(data->DeleteSave(1));
+  EXPECT_TRUE(GGameWnd::HasRoomToTakeOverSaveSlots(3, own));
+  ASSERT_TRUE(data->DeleteSave(0));
+  data->CreateSave(1000, "full", 99);
+  ASSERT_TRUE(data->Store());
+  EXPECT_FALSE(GGameWnd::HasRoomToTakeOverSaveSlots(3, own));  // the autosave written on leaving
+  EXPECT_TRUE(GGameWnd::HasRoomToTakeOverSaveSlots(3, 0));
+  EXPECT_TRUE(GGameWnd::HasRoomToTakeOverSaveSlots(3, 99));  // its own game
+  EXPECT_TRUE(GGameWnd::HasRoomToTakeOverSaveSlots(-1, 0));
+  OUsersManager::GetInstance()->GetPrefs()->SetInt("autosaveoff", 1, 0, true);
+  EXPECT_TRUE(GGameWnd::HasRoomToTakeOverSaveSlots(3, own));
 }
 
 // The save window's saves of each game: loading one of another game (or of
@@ -651,6 +691,87 @@ TEST_F(GameWndTest, LeavingKeepsTheGameForContinueOrSaysWhatIsLost) {
   OMinigameRegistry::GetInstance()->CreateNode("fishing")->SetAttribute("no=", "1");
   EXPECT_EQ(Leave(), "leave_not_saved");
   EXPECT_EQ(OSaveData::GetInstance()->FindSave(0)->AsString(), kept);
+}
+
+// A mission's autosave asked for in the heartbeat a load comes in (the
+// quick key, or Load game from the menu) belongs to the game that asked:
+// made before the load, never by the next heartbeat with the loaded game.
+TEST_F(GameWndTest, AnAutosaveAskedForBeforeALoadKeepsTheGameThatAskedForIt) {
+  auto At = [](int slot) {
+    const str flags = OSaveData::GetInstance()->FindSave(slot)->GetChild("flags_registry")->AsString();
+    return flags.find("coin") != str::npos ? "coin" : "quick save";
+  };
+  Play();
+  OFlagsRegistry::GetInstance()->SetValue("at", "quick save");
+  mWnd->OnKeyDown('t', 0);
+  OFlagsRegistry::GetInstance()->SetValue("at", "coin");
+  ASSERT_TRUE(mWnd->RequestAutosave());
+  mWnd->OnKeyDown('x', 0);
+  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("at"), "quick save");
+  Beat(1);
+  EXPECT_STREQ(At(GGameWnd::kAutosaveSlot), "coin");
+  EXPECT_STREQ(At(GGameWnd::kQuickSaveSlot), "quick save");
+  EXPECT_FALSE(mWnd->IsAutosaveRequested());
+}
+
+// The content's ways out, the action "exit_to_main_menu" and Lua
+// "QuitToMainMenu", leave as the menu's "Main menu" does: through the leave
+// script, which keeps the game for Continue or asks first. From within play
+// (the game's screen on top) that waits for the heartbeat to be done with
+// the action; from a dialog over the game, whose heartbeat then waits, it
+// is at once. The scene waits paused for the answer and goes on if the
+// player stays.
+TEST_F(GameWndTest, TheContentsWaysOutLeaveAsMainMenuDoes) {
+  TWindowManager* wm = TWindowManager::GetInstance();
+  // The leave script's part: the game kept, and how it leaves or stays.
+  wm->DoLuaString(nullptr,
+                  "function LeaveGame(leave, stay) left_words = saveGameOnLeaving() "
+                  "left_by = (leave == quitGame and 'quitGame' or '?') .. ' ' .. "
+                  "(stay == onCancelExit and 'onCancelExit' or '?') end");
+  auto Global = [](const char* name) {
+    lua_State* L = LuaBinding::GetState();
+    lua_getglobal(L, name);
+    const char* value = lua_tostring(L, -1);
+    const str result = value ? value : "(none)";
+    lua_pop(L, 1);
+    lua_pushnil(L);
+    lua_setglobal(L, name);
+    return result;
+  };
+  TModalWindow* screen = new TModalWindow();
+  wm->PushModal(screen);
+  mWnd = MakeWindow(screen);
+  ASSERT_TRUE(mWnd->StartGame(-1));
+  Beat(GScene::kFadeTicks);
+  GScene* scene = mWnd->GetCurrentScene();
+  const struct {
+    const char* way;
+    void (*leave)();
+  } ways[] = {
+      {"exit_to_main_menu", [] { OExitToMainMenuAction(nullptr).Execute(); }},
+      {"QuitToMainMenu", [] { TWindowManager::GetInstance()->DoLuaString(nullptr, "QuitToMainMenu()"); }},
+  };
+  for (bool overDialog : {false, true}) {
+    TModalWindow* dialog = overDialog ? new TModalWindow() : nullptr;
+    if (dialog) wm->PushModal(dialog);
+    for (const auto& w : ways) {
+      SCOPED_TRACE(str::format("%s%s", w.way, overDialog ? " over a dialog" : ""));
+      OFlagsRegistry::GetInstance()->SetValue("left", w.way);
+      w.leave();
+      if (!overDialog) {
+        EXPECT_EQ(Global("left_by"), "(none)");
+        Beat(1);
+      }
+      EXPECT_EQ(Global("left_by"), "quitGame onCancelExit");
+      EXPECT_EQ(Global("left_words"), "");
+      EXPECT_NE(OSaveData::GetInstance()->FindSave(0)->AsString().find(w.way), str::npos);
+      EXPECT_TRUE(scene->IsPaused());
+      mWnd->onCancelExit();
+      EXPECT_FALSE(scene->IsPaused());
+    }
+    if (dialog) wm->PopModal(dialog);
+  }
+  screen->OrphanChild(mWnd);
 }
 
 TEST_F(GameWndTest, TwoAutosaveRequestsInOneTickSaveOnceSilently) {

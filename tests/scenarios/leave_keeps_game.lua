@@ -10,7 +10,8 @@ local demo = require("lib.demo")
 local walk = require("lib.walk")
 local saves = require("lib.saves")
 
-local sections, same, quick_save = saves.sections, saves.same, saves.quick_save
+local sections, same, quick_save, toggle_autosave = saves.sections, saves.same, saves.quick_save,
+  saves.toggle_autosave
 local function to_menu()
   key("escape")
   assert(top_modal() == "localmenu", tostring(top_modal()))
@@ -19,17 +20,6 @@ end
 local function continue()
   saves.at_title()
   saves.continue()
-end
-local function toggle_autosave()
-  key("escape")
-  demo.click_on("btn_Options")
-  tick(10)
-  demo.click_on("autosave")
-  demo.click_on("btn_Ok")
-  tick(10)
-  assert(top_modal() == "localmenu", tostring(top_modal()))
-  demo.click_on("btn_Resume")
-  tick(1)
 end
 
 saves.new_game_with_lamp()

@@ -48,6 +48,20 @@ function saves.at_title()
   tick(20)
 end
 
+-- Autosaves turned on or off through the Escape menu's options, back in
+-- the game.
+function saves.toggle_autosave()
+  key("escape")
+  demo.click_on("btn_Options")
+  tick(10)
+  demo.click_on("autosave")
+  demo.click_on("btn_Ok")
+  tick(10)
+  assert(top_modal() == "localmenu", tostring(top_modal()))
+  demo.click_on("btn_Resume")
+  tick(1)
+end
+
 -- Continue on the title, until the game's screen is up.
 function saves.continue()
   click(110, 342)
