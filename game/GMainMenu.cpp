@@ -136,11 +136,13 @@ void GMainMenu::LoadQuickSave() {
     // aside as that game began, wait in Load game, and saying there is none
     // at all would hide them.
     if (HasListedSaves())
-      Answer("notice_no_quick_save_listed",
-             "The game you played last has no quick save: press t during play to make one. Your other saved "
-             "games are in Load game.");
+      ONotices::Push(
+          "notice_no_quick_save_listed",
+          "The game you played last has no quick save: press t during play to make one. Your other saved "
+          "games are in Load game.");
     else
-      Answer("notice_no_quick_save", "There is no quick save to load. Press t during play to make one.");
+      ONotices::Push("notice_no_quick_save",
+                     "There is no quick save to load. Press t during play to make one.");
     return;
   }
   // Until the game is built nothing of it has been played: a start already
@@ -161,8 +163,8 @@ bool GMainMenu::OnKeyDown(int key, uint32_t flags) {
   }
   // Answered as the game answers it wherever it cannot save.
   if (key == 't') {
-    Answer("notice_no_game_to_save",
-           "There is no game being played to save. Press t during play to make a quick save.");
+    ONotices::Push("notice_no_game_to_save",
+                   "There is no game being played to save. Press t during play to make a quick save.");
     return true;
   }
   return false;
@@ -173,13 +175,6 @@ bool GMainMenu::HasListedSaves() {
   for (size_t slot = OSaveData::kFirstWindowSlot; slot < names.size(); ++slot)
     if (!names[slot].empty()) return true;
   return false;
-}
-
-void GMainMenu::Answer(const char* key, const char* fallback) {
-  // A key pressed again before its answer shows asks the same question.
-  if (mAnswered == key && ONotices::GetPendingCount() > 0) return;
-  mAnswered = key;
-  ONotices::Push(key, fallback);
 }
 
 bool GMainMenu::OnKeyUp(int key, uint32_t flags) {
@@ -252,7 +247,6 @@ void GMainMenu::ReturnToMenu() {
 
 bool GMainMenu::OnTaskAnimate() {
   ONotices::ShowPending();
-  mAnswered.clear();
   OSoundManager::GetInstance()->GetThemeController().Update();
   switch (mState) {
     case kSlidingIn:

@@ -1,8 +1,9 @@
 #pragma once
 // The title screen ("MainMenu"): greets the current player, slides its left
 // panel in, answers new game, load game, player change and the quick keys
-// (there is no game to quick-save here), and when a game starts plays the entry slides, then creates and
-// starts the game window through the script function "gotoGame()".
+// (there is no game to quick-save here), and when a game starts plays the
+// entry slides, then creates and starts the game window through the script
+// function "gotoGame()".
 
 #include <cstdint>
 #include <vector>
@@ -58,9 +59,6 @@ class GMainMenu : public TWindow {
   void ReturnToMenu();
   // Whether Load game lists saves besides the autosave and the quick save.
   static bool HasListedSaves();
-  // Tells the player why a key did nothing: the notice of `key`, once for
-  // the keys pressed before it shows.
-  void Answer(const char* key, const char* fallback);
 
   uint32_t mTicks = 0;
   uint32_t mSlideIndex = 0;
@@ -70,6 +68,5 @@ class GMainMenu : public TWindow {
   TImage* mCurSlide = nullptr;
   GSlidingPanel* mLeftPanel = nullptr;
   int32_t mStartSlot = -1;
-  str mAnswered;  // the key of the notice asked for since the last tick
   LuaNameSet mLuaNames;
 };

@@ -21,14 +21,9 @@ std::deque<Notice>& Pending() {
   return pending;
 }
 
-// The table's text, or the fallback formatted the same way.
 str Text(const str& key, const str& fallback, const str& a1 = str(), const str& a2 = str(),
          const str& a3 = str()) {
-  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
-  if (strings->Has(key)) return strings->GetString(key, a1, a2, a3);
-  TStringTable own;
-  own.Set(key, fallback);
-  return own.GetString(key, a1, a2, a3);
+  return TPlatform::GetInstance()->GetStringTable()->GetStringOr(key, fallback, a1, a2, a3);
 }
 }  // namespace
 
@@ -36,6 +31,10 @@ const char* const ONotices::kScript = "scripts/notice.lua";
 const char* const ONotices::kWindowName = "notice";
 
 void ONotices::Push(const str& key, const str& fallback, const str& a1, const str& a2, const str& a3) {
+  // A key pressed again before its answer shows asks the same question: the
+  // player reads the answer once.
+  for (const Notice& n : Pending())
+    if (n.key == key && n.a1 == a1 && n.a2 == a2 && n.a3 == a3) return;
   Pending().push_back({key, fallback, a1, a2, a3});
 }
 

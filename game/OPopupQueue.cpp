@@ -69,7 +69,7 @@ void OPopupQueue::Push(const str& text, Scope scope) {
 
 void OPopupQueue::PushString(const char* key, const char* fallback, Scope scope) {
   TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
-  Push(strings->Has(key) ? strings->GetString(key) : str(fallback), scope);
+  Push(strings->GetStringOr(key, fallback), scope);
 }
 
 void OPopupQueue::LeavePlace() {

@@ -87,14 +87,8 @@ std::unique_ptr<TXmlNode> ParseWholeSlots(const str& text, size_t* cut) {
   return nullptr;
 }
 
-// The string table's text for `key`, or `fallback` for a content tree
-// without it; each %s takes the next argument.
 str Words(const char* key, const char* fallback, const str& a1 = str(), const str& a2 = str()) {
-  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
-  if (strings->Has(key)) return strings->GetString(key, a1, a2);
-  TStringTable own;
-  own.Set(key, fallback);
-  return own.GetString(key, a1, a2);
+  return TPlatform::GetInstance()->GetStringTable()->GetStringOr(key, fallback, a1, a2);
 }
 
 // Where a save was made, as the player knows the place: the content's name

@@ -45,6 +45,16 @@ bool TStringTable::Has(const str& key) const {
   return mStrings.count(key) != 0;
 }
 
+str TStringTable::GetStringOr(const str& key, const str& fallback, const str& a1, const str& a2,
+                              const str& a3) const {
+  if (Has(key)) return GetString(key, a1, a2, a3);
+  // The fallback is the game's own text, but it goes through the same
+  // checked formatting as the content's.
+  TStringTable own;
+  own.Set(key, fallback);
+  return own.GetString(key, a1, a2, a3);
+}
+
 str TStringTable::GetString(const str& key, const str& a1, const str& a2, const str& a3, const str& a4,
                             const str& a5) const {
   auto it = mStrings.find(key);
