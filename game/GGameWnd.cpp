@@ -215,10 +215,7 @@ bool GGameWnd::OnTaskAnimate() {
   RunQuickKeys();
   if (TGameState::GetInstance()->QueryJumpToMenu())
     TWindowManager::GetInstance()->DoLuaString(this, "SendGameMessage('quit')");
-  if (mAutosaveRequested) {
-    SaveGame(kAutosaveSlot, "Autosave", true);
-    mAutosaveRequested = false;
-  }
+  MakeRequestedAutosave();
   // Asked by content in the middle of an action: the game is saved as it
   // is left once the heartbeat is done with it, as the autosave is.
   if (mLeaveRequested) {
@@ -417,7 +414,7 @@ void GGameWnd::RunQuickKeys() {
 }
 
 void GGameWnd::QuickSave() {
-  SaveGame(kQuickSaveSlot, TPlatform::GetInstance()->GetStringTable()->GetString("quicksave"), false);
+  SaveGame(kQuickSaveSlot, OSaveData::SlotName(kQuickSaveSlot), false);
 }
 
 void GGameWnd::LeavePlace() {
@@ -425,40 +422,22 @@ void GGameWnd::LeavePlace() {
   OPopupQueue::GetInstance()->LeavePlace();
 }
 
-void GGameWnd::TakeOverSaveSlots(bool newGame) {
+void GGameWnd::TakeOverSaveSlots() {
   // The autosave and the quick save are the running game's: Continue and
-  // 'x' must not bring back a game the player has left. What another game
-  // left in them was the player's all the same, so it moves to the save
-  // window's slots, where Load game finds it; the save window's own saves
-  // stay as they are. Each step is stored whole before the next, so nothing
-  // is lost whenever the game stops. A save of no game known (written before
-  // games were told apart) may be another game's: it is moved too.
-  OSaveData* data = OSaveData::GetInstance();
-  auto others = [&](int slot) {
-    return OSaveData::HasSave(slot) && (newGame || data->GetGameId(slot) != mGameId);
-  };
-  const bool moveQuick = others(kQuickSaveSlot), moveAuto = others(kAutosaveSlot);
-  // A loaded game whose own saves the two slots hold has nothing to take.
-  if (!newGame && !moveQuick && !moveAuto) return;
-  const int earlierQuick =
-      moveQuick ? data->MoveToWindowSlot(kQuickSaveSlot, data->AsideName(kQuickSaveSlot)) : -1;
-  const int earlier = moveAuto ? data->MoveToWindowSlot(kAutosaveSlot, data->AsideName(kAutosaveSlot)) : -1;
-  // An earlier autosave that could not be moved aside (every slot taken,
-  // which is reported) is not written over at the start: Continue bringing
-  // back the earlier game is better than losing it.
-  if (moveAuto && earlier < 0) return;
-  // With autosaves turned off the game has none until the player saves:
-  // Continue then says so rather than bringing back the earlier game.
+  // 'x' must not bring back a game the player has left, and a game brought
+  // back has its own again. What another game left in them was the
+  // player's all the same: it waits in the save window's slots, where Load
+  // game finds it. A save of no game known (written before games were told
+  // apart) may be another game's: it moves too. When they cannot move (no
+  // room, which is reported) nothing is written over them: Continue
+  // bringing back the earlier game is better than losing it.
+  if (!OSaveData::GetInstance()->TakeSlotsFor(mGameId)) return;
+  // With autosaves turned off the game has none until the player saves.
   OUsersManager* users = OUsersManager::GetInstance();
   if (users && users->IsAutosaveOff()) return;
-  // A loaded game's own autosave stays: it may hold more than the save
-  // the player chose.
-  if (newGame || moveAuto || !OSaveData::HasSave(kAutosaveSlot)) SaveGame(kAutosaveSlot, "Autosave", true);
-  // An earlier game left at its very start (New game twice) is this one,
-  // or one the save window holds already: kept, it would only fill the
-  // save window with copies.
-  for (int slot : {earlier, earlierQuick})
-    if (slot >= 0 && data->HasCopyElsewhere(slot)) data->DeleteSave(slot);
+  // A game brought back keeps its own autosave, which may hold more than
+  // the save the player chose.
+  if (!OSaveData::HasSave(kAutosaveSlot)) SaveGame(kAutosaveSlot, OSaveData::SlotName(kAutosaveSlot), true);
 }
 
 bool GGameWnd::OnKeyUp(int key, uint32_t flags) {
@@ -544,7 +523,7 @@ bool GGameWnd::StartGame(int slot) {
       mScene->SetState(GScene::kFadeIn);
       started = true;
       mGameId = OSaveData::GetInstance()->NewGameId();
-      TakeOverSaveSlots(true);
+      TakeOverSaveSlots();
     }
   } else {
     started = LoadGame(slot) && mScene;
@@ -696,10 +675,7 @@ bool GGameWnd::LoadGame(int slot) {
   }
   // An autosave the running game asked for is its own: made now, while it
   // still runs, never by the next heartbeat with the loaded game.
-  if (mAutosaveRequested) {
-    mAutosaveRequested = false;
-    SaveGame(kAutosaveSlot, "Autosave", true);
-  }
+  MakeRequestedAutosave();
   // Found after those saves, which read the document again.
   TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
   if (!save) return false;
@@ -759,7 +735,7 @@ bool GGameWnd::LoadGame(int slot) {
   // The autosave and quick save are Continue's and 'x''s, whatever they
   // hold; a save the player chose from the save window's slots is another
   // game's or this one's.
-  if (slot >= OSaveData::kFirstWindowSlot) TakeOverSaveSlots(false);
+  if (slot >= OSaveData::kFirstWindowSlot) TakeOverSaveSlots();
   return true;
 }
 
@@ -769,19 +745,69 @@ bool GGameWnd::IsAnotherGame(int slot) {
   return game == 0 || game != mGameId;
 }
 
-bool GGameWnd::HasRoomToTakeOverSaveSlots(int slot, int leaving) {
+OSaveData::TakeOver GGameWnd::PlanTakeOver(int slot, int leaving, bool quickWaiting) {
   // The autosave and quick save are the running game's own: loading them
   // moves nothing, nor does an empty slot, which loads nothing.
-  if (slot >= 0 && (slot < OSaveData::kFirstWindowSlot || !OSaveData::HasSave(slot))) return true;
+  if (slot >= 0 && (slot < OSaveData::kFirstWindowSlot || !OSaveData::HasSave(slot))) return {};
   OSaveData* data = OSaveData::GetInstance();
   // As TakeOverSaveSlots tells games apart: a save of no game known is
   // loaded as a game of its own, so every save there is another game's.
   const int game = slot < 0 ? 0 : data->GetGameId(slot);
-  auto another = [&](int s) { return OSaveData::HasSave(s) && (game == 0 || data->GetGameId(s) != game); };
+  const bool leavingAnother = leaving > 0 && leaving != game;
   OUsersManager* users = OUsersManager::GetInstance();
-  const bool leavingSaves = leaving > 0 && leaving != game && !(users && users->IsAutosaveOff());
-  const int moved = int(another(kQuickSaveSlot)) + int(leavingSaves || another(kAutosaveSlot));
-  return moved <= data->CountFreeWindowSlots();
+  const bool autosaveOff = users && users->IsAutosaveOff();
+  return data->PlanTakeSlotsFor(game, leaving, leavingAnother && !autosaveOff, leavingAnother && quickWaiting);
+}
+
+bool GGameWnd::HasRoomToTakeOverSaveSlots(int slot, int leaving, bool quickWaiting) {
+  return PlanTakeOver(slot, leaving, quickWaiting).rowsMissing == 0;
+}
+
+void GGameWnd::RefuseForRoom(const OSaveData::TakeOver& plan, bool newGame, bool inPlay) {
+  // Words for the game on screen: only the saves it has, and the true
+  // count of slots.
+  const char* key;
+  const char* fallback;
+  if (plan.autosave && plan.quick) {
+    key = inPlay ? "room_both_playing" : "room_both_last";
+    fallback = inPlay ? "the autosave and the quick save of the game you are playing"
+                      : "the autosave and the quick save of the game you played last";
+  } else if (plan.quick) {
+    key = inPlay ? "room_quick_playing" : "room_quick_last";
+    fallback = inPlay ? "the quick save of the game you are playing" : "the quick save of the game you played last";
+  } else {
+    key = inPlay ? "room_autosave_playing" : "room_autosave_last";
+    fallback = inPlay ? "the autosave of the game you are playing" : "the autosave of the game you played last";
+  }
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  const str what = strings->GetStringOr(key, fallback);
+  const int moving = int(plan.autosave) + int(plan.quick);
+  const str why = plan.rowsMissing < moving ? strings->GetStringOr("room_one_free", "only one save slot is free for the two")
+                                            : strings->GetStringOr("room_none_free", "every save slot is taken");
+  if (newGame)
+    ONotices::Push("notice_new_game_no_room",
+                   "A new game cannot start: %s must be kept in Load game, and %s. Nothing was changed.", what, why);
+  else
+    ONotices::Push("notice_load_no_room",
+                   "This saved game was not loaded: %s must be kept in Load game, and %s. Nothing was changed.",
+                   what, why);
+}
+
+bool GGameWnd::HasQuickSaveWaiting() const {
+  // As saveGameOnLeaving makes them.
+  return !mQuickKeys.empty() && mQuickKeys.front().key == 't' && mQuickKeys.front().place == mPlace;
+}
+
+void GGameWnd::MakeRequestedAutosave() {
+  if (!mAutosaveRequested) return;
+  mAutosaveRequested = false;
+  // Turned off since it was asked for: the player's choice stands.
+  OUsersManager* users = OUsersManager::GetInstance();
+  if (users && users->IsAutosaveOff()) return;
+  // Said once it is made, so no word tells of a save that never was.
+  if (SaveGame(kAutosaveSlot, OSaveData::SlotName(kAutosaveSlot), true))
+    OPopupQueue::GetInstance()->Push(
+        TPlatform::GetInstance()->GetStringTable()->GetString("hint_autosave_complete"));
 }
 
 bool GGameWnd::RequestAutosave() {
@@ -829,13 +855,16 @@ str GGameWnd::saveGameOnLeaving() {
     mQuickKeys.pop_front();
     QuickSave();
   }
+  // The save made now is the one a mission asked for too: a second one,
+  // made by a load that follows, would not be the game as it was left.
+  mAutosaveRequested = false;
   // The player chose no autosaves: nothing is written behind their back,
   // and the script asks before the game is left.
   OUsersManager* users = OUsersManager::GetInstance();
   if (users && users->IsAutosaveOff()) return kLeaveAutosaveOffKey;
   // Made wherever play stands (a fade, a game, an end screen), as the
   // missions' autosaves are: every save names a scene the load can build.
-  return SaveGame(kAutosaveSlot, "Autosave", true) ? "" : kLeaveNotSavedKey;
+  return SaveGame(kAutosaveSlot, OSaveData::SlotName(kAutosaveSlot), true) ? "" : kLeaveNotSavedKey;
 }
 
 void GGameWnd::LeaveThen(const str& leave, const str& stay) {

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "game/LuaBinding.h"
+#include "game/OSaveData.h"
 #include "sdk/TWindow.h"
 
 class GGamePanel;
@@ -80,15 +81,23 @@ class GGameWnd : public TWindow {
   // Whether loading `slot` leaves the running game for another: a save of
   // the save window's slots of another game, or of no game known.
   bool IsAnotherGame(int slot);
-  // Whether starting from `slot` (a new game: below 0) finds a free save-
-  // window slot for each save of another game that the autosave and quick-
-  // save slots hold, which TakeOverSaveSlots moves aside. `leaving` is the
-  // game that runs as the load is chosen (0: none), which keeps itself in
-  // the autosave as it is left.
-  static bool HasRoomToTakeOverSaveSlots(int slot, int leaving);
+  // What starting from `slot` (a new game: below 0) moves aside of the
+  // autosave and quick-save slots, and whether each finds a save-window
+  // slot (OSaveData::PlanTakeSlotsFor). `leaving` is the game that runs as
+  // the load is chosen (0: none), which keeps itself in the autosave as it
+  // is left, and first makes a quick save waiting (`quickWaiting`).
+  static OSaveData::TakeOver PlanTakeOver(int slot, int leaving, bool quickWaiting = false);
+  static bool HasRoomToTakeOverSaveSlots(int slot, int leaving, bool quickWaiting = false);
+  // Tells the player, in a notice, why a new game or a load was refused for
+  // want of room: what `plan` would have moved, of the game on screen
+  // (`inPlay`) or the one played last.
+  static void RefuseForRoom(const OSaveData::TakeOver& plan, bool newGame, bool inPlay);
+  // Whether a 't' waits to be made in the place on screen: leaving makes it.
+  bool HasQuickSaveWaiting() const;
   void ResendHeldItemEvents();
-  // The autosave runs at the end of the next heartbeat. False, and nothing
-  // will be saved, while the current player has autosaves turned off.
+  // The autosave runs at the end of the next heartbeat, and says so once
+  // made. False, and nothing will be saved, while the current player has
+  // autosaves turned off (also when they turn them off before it runs).
   bool RequestAutosave();
   bool IsAutosaveRequested() const { return mAutosaveRequested; }
 
@@ -154,11 +163,12 @@ class GGameWnd : public TWindow {
   void QuickSave();
   // The player leaves the place on screen: another scene, or a load.
   void LeavePlace();
-  // The autosave and quick-save slots made the running game's: what another
-  // game left there moves to the save window's slots, then the autosave is
-  // written at once. A new game takes both; a loaded game keeps those that
-  // are its own already, and writes nothing when it keeps both.
-  void TakeOverSaveSlots(bool newGame);
+  // The autosave and quick-save slots made the running game's
+  // (OSaveData::TakeSlotsFor), then, unless it has one, its autosave
+  // written at once.
+  void TakeOverSaveSlots();
+  // The autosave asked for, made now (and said), unless autosaves are off.
+  void MakeRequestedAutosave();
   // LeaveForMainMenu's leave, made now.
   void LeaveNow();
   // The particle children of `node` played in the current scene.

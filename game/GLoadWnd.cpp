@@ -82,7 +82,7 @@ void GLoadWnd::LoadSelected() {
   for (TWindow* w = GetParent(); w; w = w->GetParent()) {
     if (w->GetName() == "thegame") {
       GGameWnd* game = WindowCast<GGameWnd>(w->GetChildWindow("gamewnd"));
-      if (game && !HasRoomFor(slot, game->GetGameId())) return;
+      if (game && !HasRoomFor(slot, game)) return;
       // Another game's save leaves this one: kept as "Main menu" keeps it,
       // or lost only once the player agrees, before anything loads.
       if (game && game->IsAnotherGame(slot))
@@ -92,7 +92,7 @@ void GLoadWnd::LoadSelected() {
       return;
     }
     if (w->GetName() == "mainmenu") {
-      if (!HasRoomFor(slot, 0)) return;
+      if (!HasRoomFor(slot, nullptr)) return;
       if (GMainMenu* menu = WindowCast<GMainMenu>(w->GetChildWindow("menuwnd")))
         menu->StartFromSlot(slot);
       else
@@ -103,16 +103,13 @@ void GLoadWnd::LoadSelected() {
   }
 }
 
-bool GLoadWnd::HasRoomFor(int slot, int leaving) {
-  if (GGameWnd::HasRoomToTakeOverSaveSlots(slot, leaving)) return true;
-  Report(
-      "%s: save slot %d is not loaded: every save slot is taken, so the autosave and quick save of another "
-      "game could not be moved aside",
-      kWhat, slot);
-  ONotices::Push(
-      "notice_load_no_room",
-      "This saved game was not loaded: every save slot is taken, so the autosave and quick save of "
-      "the game you played last would have nowhere to go and would be written over. Nothing was changed.");
+bool GLoadWnd::HasRoomFor(int slot, const GGameWnd* game) {
+  const OSaveData::TakeOver plan = GGameWnd::PlanTakeOver(slot, game ? game->GetGameId() : 0,
+                                                          game && game->HasQuickSaveWaiting());
+  if (plan.rowsMissing == 0) return true;
+  Report("%s: save slot %d is not loaded: %d save(s) of the game left would find no free save slot", kWhat, slot,
+         plan.rowsMissing);
+  GGameWnd::RefuseForRoom(plan, false, game != nullptr);
   ONotices::ShowPending();
   return false;
 }
@@ -124,6 +121,8 @@ void GLoadWnd::loadIntoGame(int slot) {
   // leave the player in a paused scene with no way back.
   if (!game || !game->LoadGame(slot)) {
     Report("%s: save slot %d could not be loaded; the menus stay open", kWhat, slot);
+    // Leaving may have made saves the room was counted without.
+    if (game && !HasRoomFor(slot, game)) return;
     // Said on screen too: a double click that seems to do nothing leaves
     // the player guessing.
     ONotices::Push(

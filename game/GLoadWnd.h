@@ -11,6 +11,7 @@
 #include "game/LuaBinding.h"
 #include "sdk/TWindow.h"
 
+class GGameWnd;
 class GSlidingPanel;
 class TText;
 
@@ -40,9 +41,9 @@ class GLoadWnd : public TWindow {
   GSlidingPanel* GetPanel() const { return mPanel; }
 
  private:
-  // Whether loading `slot` while the game `leaving` runs (0: none) finds
-  // room for what it moves aside; else the player is told.
-  bool HasRoomFor(int slot, int leaving);
+  // Whether loading `slot` over the running game `game` (null: from the
+  // title) finds room for what it moves aside; else the player is told.
+  bool HasRoomFor(int slot, const GGameWnd* game);
 
   GSlotColumn mColumn{"load%d"};
   int32_t mEntryCount = 0;

@@ -91,11 +91,10 @@ void GMainMenu::onNewGameClick() {
   if (IsStarting()) return;
   // The new game moves the last game's autosave and quick save aside; with
   // nowhere to move them, its own saves would write over them.
-  if (!GGameWnd::HasRoomToTakeOverSaveSlots(-1, 0)) {
+  const OSaveData::TakeOver plan = GGameWnd::PlanTakeOver(-1, 0);
+  if (plan.rowsMissing > 0) {
     Report("New game: every save slot is taken; the player stays in the menu");
-    ONotices::Push("notice_new_game_no_room",
-                   "A new game cannot start while every save slot is taken: the autosave and quick save of "
-                   "the last game would have nowhere to go and would be written over. Nothing was changed.");
+    GGameWnd::RefuseForRoom(plan, true, false);
     return;
   }
   mStartSlot = -1;
@@ -107,14 +106,17 @@ void GMainMenu::onLoadGameClick() {
   // Only some missions save on their own: a player who saved by hand meets
   // this first. The slides would play for nothing and the title come back
   // without a word; the title stays and says why.
-  if (!OSaveData::HasSave(OSaveData::kAutosaveSlot)) {
-    Report("no autosave to continue; the player stays in the menu");
+  // The last game at its newest save: with autosaves turned off that may
+  // be the quick save, or one the player named.
+  const int slot = OSaveData::ContinueSlot();
+  if (slot < 0) {
+    Report("no autosave or quick save to continue; the player stays in the menu");
     ONotices::Push("notice_no_autosave",
                    "There is no game to continue: the game has not saved itself on the way yet. A game you "
                    "saved yourself can be chosen with Load game.");
     return;
   }
-  mStartSlot = OSaveData::kAutosaveSlot;
+  mStartSlot = slot;
   SetState(kSlidingOut);
 }
 

@@ -1,9 +1,14 @@
 #include "GSaveWnd.h"
 
+#include <algorithm>
+
 #include "game/GGameWnd.h"
 #include "game/OSaveData.h"
 #include "sdk/TButton.h"
+#include "sdk/TPlatform.h"
 #include "sdk/TReport.h"
+#include "sdk/TSlider.h"
+#include "sdk/TStringTable.h"
 #include "sdk/TText.h"
 #include "sdk/TWindowManager.h"
 #include "sdk/TWindowStyle.h"
@@ -11,9 +16,19 @@
 
 namespace {
 const char* const kSaveWhat = "save window";
+
+// The game window of the game this window was opened over, or null.
+GGameWnd* GameOf(const TWindow* window) {
+  TWindow* game = FindAncestor(window, "thegame");
+  return game ? WindowCast<GGameWnd>(game->GetChildWindow("gamewnd")) : nullptr;
+}
 }  // namespace
 
 const char* const GSaveWnd::kEmptySlot = "Empty Slot";
+
+GSaveWnd::GSaveWnd() : mLuaNames(this) {
+  mLuaNames.Bind("saveOverChosen", this, &GSaveWnd::saveOverChosen);
+}
 
 void GSaveWnd::PostChildrenInit(TWindowStyle& style) {
   TWindow::PostChildrenInit(style);
@@ -24,18 +39,53 @@ void GSaveWnd::PostChildrenInit(TWindowStyle& style) {
   std::vector<str> names = OSaveData::GetInstance()->GetSaveNames();
   std::vector<str>& entries = mColumn.Entries();
   entries.clear();
-  for (size_t slot = kFirstSlot; slot < names.size(); ++slot)
+  mOfferable.clear();
+  int firstEmpty = -1;
+  for (size_t slot = kFirstSlot; slot < names.size(); ++slot) {
+    if (names[slot].empty() && firstEmpty < 0) firstEmpty = int(entries.size());
     entries.push_back(names[slot].empty() ? str(kEmptySlot) : names[slot]);
-  while (entries.size() < size_t(kSliderEntries)) entries.push_back(kEmptySlot);
+    mOfferable.push_back(!names[slot].empty() && !OSaveData::IsAside(int(slot)));
+  }
+  // Every row taken: the next slot is offered, so the game can be saved
+  // without writing over one.
+  const bool roomBeyond = int(entries.size()) + kFirstSlot <= OSaveData::kLastSlot;
+  if (firstEmpty < 0 && roomBeyond) firstEmpty = int(entries.size());
+  while (entries.size() < size_t(kSliderEntries) || (roomBeyond && int(entries.size()) <= firstEmpty)) {
+    entries.push_back(kEmptySlot);
+    mOfferable.push_back(false);
+  }
+  // The slider reaches every entry, however many saves there are.
+  mSliderEntries = int32_t(entries.size());
+  // Opened on the first slot that holds no save, so that nothing is written
+  // over that the player did not choose; shown, with the slider where it
+  // shows it.
+  mColumn.SetSelected(firstEmpty);
+  const int lastFirst = std::max(0, mSliderEntries - mColumn.GetVisible());
+  if (firstEmpty >= mColumn.GetVisible()) {
+    mColumn.SetFirst(std::min(firstEmpty, lastFirst));
+    if (TSlider* slider = WindowCast<TSlider>(GetChildWindow("saveslider")))
+      slider->SetValue(lastFirst > 0 ? float(mColumn.GetFirst()) / float(lastFirst) : 0.f);
+  }
+  OfferName(firstEmpty);
   Refresh();
 }
 
 void GSaveWnd::Refresh() {
+  // The name field is left as it is: scrolling must not undo what was typed.
   mColumn.ShowEntries(this);
-  if (!mColumn.HasSelection()) return;
-  const str& entry = mColumn.GetSelectedEntry();
-  if (mNameField) mNameField->SetText(entry == kEmptySlot ? str() : entry);
   mColumn.SwitchOn(this);
+}
+
+void GSaveWnd::OfferName(int entry) {
+  TEditText* field = WindowCast<TEditText>(mNameField);
+  if (mColumn.IsEntry(entry) && mOfferable[entry]) {
+    if (field)
+      field->OfferText(mColumn.GetEntries()[entry]);
+    else if (mNameField)
+      mNameField->SetText(mColumn.GetEntries()[entry]);
+  } else if (mNameField) {
+    mNameField->SetText(str());
+  }
 }
 
 bool GSaveWnd::OnMessage(const TMessage& message) {
@@ -50,24 +100,54 @@ bool GSaveWnd::OnMessage(const TMessage& message) {
   } else if (message.senderName == "btn_Cancel") {
     // The script's own command closes the window.
   } else if (mColumn.Choose(this, message.sender)) {
-    if (mNameField) {
-      const str& label = static_cast<TButton*>(message.sender)->GetLabel();
-      mNameField->SetText(label == kEmptySlot ? str() : label);
-      TWindowManager::GetInstance()->SetFocus(mNameField);
-    }
+    OfferName(mColumn.GetSelected());
+    if (mNameField) TWindowManager::GetInstance()->SetFocus(mNameField);
   }
   return true;
 }
 
 void GSaveWnd::Save() {
-  TWindow* game = FindAncestor(this, "thegame");
-  if (!game || !mNameField || mNameField->GetText().empty()) return;
-  GGameWnd* wnd = WindowCast<GGameWnd>(game->GetChildWindow("gamewnd"));
+  if (!mColumn.HasSelection() || !mNameField || mNameField->GetText().empty() || !FindAncestor(this, "thegame"))
+    return;
+  const int slot = mColumn.GetSelected() + kFirstSlot;
+  const str name = mNameField->GetText();
+  if (!OSaveData::HasSave(slot)) {
+    SaveInto(slot, name);
+    return;
+  }
+  // The player chose the row, but what it holds is lost for good: they are
+  // asked, in words that name it.
+  mAskedSlot = slot;
+  mAskedName = name;
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  const str question =
+      strings->GetStringOr("save_write_over", "Write over \"%s\"?", mColumn.GetSelectedEntry());
+  TWindowManager* wm = TWindowManager::GetInstance();
+  TModalWindow* below = wm->GetTopModalWindow();
+  wm->DoLuaString(nullptr, str::format("DisplayDialog{title=%s, body=%s, yes=function() saveOverChosen() end}",
+                                       LuaQuoted(strings->GetStringOr("save_title", "Save the game")).c_str(),
+                                       LuaQuoted(question).c_str()));
+  // Without a question nothing is written over: the window stays.
+  if (wm->GetTopModalWindow() == below) {
+    Report("%s: the question before writing over slot %d did not open; nothing is saved", kSaveWhat, slot);
+    mAskedSlot = -1;
+  }
+}
+
+void GSaveWnd::saveOverChosen() {
+  if (mAskedSlot < 0) return;
+  const int slot = mAskedSlot;
+  mAskedSlot = -1;
+  SaveInto(slot, mAskedName);
+}
+
+void GSaveWnd::SaveInto(int slot, const str& name) {
+  GGameWnd* wnd = GameOf(this);
   if (!wnd) {
     Report("%s: \"thegame\" has no game window \"gamewnd\"; nothing is saved", kSaveWhat);
     return;
   }
-  wnd->SaveGame(mColumn.GetSelected() + kFirstSlot, mNameField->GetText(), false);
+  wnd->SaveGame(slot, name, false);
   TWindowManager::GetInstance()->PopModal("save");
 }
 

@@ -20,12 +20,15 @@ const char* const kSlotAttr = "ind";
 const char* const kNameAttr = "save_name";
 // Older builds never read it, so their saves read as they did.
 const char* const kGameAttr = "game";
+// On a game's autosave or quick save kept in a save-window slot while
+// another game plays: the slot it came from, where it goes back.
+const char* const kAsideAttr = "aside";
 // Where a save-data text that no longer parses is kept, numbered from the
 // second on, so a damaged document can still be looked at.
 const char* const kDamagedKey = "save_damaged";
 // Slot numbers beyond this are not believed: a damaged "ind" must not make
 // the save windows allocate millions of empty names.
-const int kMaxSlot = 1000;
+const int kMaxSlot = OSaveData::kLastSlot;
 
 TPrefs* Prefs() {
   OUsersManager* users = OUsersManager::GetInstance();
@@ -261,34 +264,50 @@ TXmlNode* OSaveData::FindSave(int slot) {
   return Find(mDocument.get(), slot);
 }
 
-int OSaveData::MoveToWindowSlot(int slot, const str& name) {
-  TXmlNode* save = FindSave(slot);
-  if (!save) return -1;
-  int free = kFirstWindowSlot;
-  while (free <= kMaxSlot && Find(mDocument.get(), free)) ++free;
-  if (free > kMaxSlot) {
-    Report("save data of player %d: no free slot to keep slot %d in", mUserIndex, slot);
-    return -1;
-  }
-  save->SetAttribute(kSlotAttr, str::format("%d", free));
-  save->SetAttribute(kNameAttr, name);
-  return Store() ? free : -1;
+str OSaveData::SlotName(int slot) {
+  return slot == kQuickSaveSlot ? TPlatform::GetInstance()->GetStringTable()->GetString("quicksave")
+                                : str("Autosave");
 }
 
-str OSaveData::AsideName(int slot) {
-  const TXmlNode* save = FindSave(slot);
-  const int game = save ? GameIdOf(save) : 0;
+namespace {
+// The save-window save that `game` kept aside from `slot` (the autosave or
+// the quick save), or null.
+TXmlNode* FindAside(TXmlNode* doc, int game, int slot) {
+  if (game <= 0) return nullptr;
+  for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+    TXmlNode* save = doc->GetChildAt(i);
+    if (SlotOf(save) >= OSaveData::kFirstWindowSlot && OSaveData::GameIdOf(save) == game &&
+        save->GetAttribute(kAsideAttr) == str::format("%d", slot))
+      return save;
+  }
+  return nullptr;
+}
+
+int FirstFreeWindowSlot(TXmlNode* doc) {
+  std::vector<bool> taken(kMaxSlot + 1, false);
+  for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+    const int slot = SlotOf(doc->GetChildAt(i));
+    if (slot >= 0) taken[slot] = true;
+  }
+  for (int slot = OSaveData::kFirstWindowSlot; slot <= kMaxSlot; ++slot)
+    if (!taken[slot]) return slot;
+  return -1;
+}
+
+// The one name-taking rule of AsideName, on the document in hand.
+str AsideNameIn(const TXmlNode* doc, const TXmlNode* save, int slot) {
+  const int game = save ? OSaveData::GameIdOf(save) : 0;
   // A save of an older build carries no game number.
   const str who = game > 0 ? Words("save_game_number", "Game %s", str::format("%d", game))
                            : Words("save_earlier_game", "Old game");
   const str place = PlaceName(save ? OGame::SavedSceneId(save) : str());
-  const str base = slot == kQuickSaveSlot ? Words("save_aside_quicksave", "%s, %s (quick)", who, place)
-                                          : Words("save_aside_autosave", "%s, %s (auto)", who, place);
+  const str base = slot == OSaveData::kQuickSaveSlot ? Words("save_aside_quicksave", "%s, %s (quick)", who, place)
+                                                     : Words("save_aside_autosave", "%s, %s (auto)", who, place);
   // One game saved twice at one place, or a content tree whose words leave
   // the game or the place out, still gives rows the player can tell apart.
   auto taken = [&](const str& name) {
-    for (size_t i = 0; i < mDocument->GetChildCount(); ++i) {
-      const TXmlNode* other = mDocument->GetChildAt(i);
+    for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+      const TXmlNode* other = doc->GetChildAt(i);
       if (other != save && SlotOf(other) >= 0 && other->GetAttribute(kNameAttr) == name) return true;
     }
     return false;
@@ -298,38 +317,122 @@ str OSaveData::AsideName(int slot) {
   return name;
 }
 
+// TakeSlotsFor's moves, made on `doc`; how many saves found no row (then
+// `doc` is half moved and must be thrown away). `plan` tells what moves.
+int Rearrange(TXmlNode* doc, int game, OSaveData::TakeOver* plan) {
+  const int kinds[] = {OSaveData::kAutosaveSlot, OSaveData::kQuickSaveSlot};
+  TXmlNode* going[2] = {nullptr, nullptr};
+  for (int k : kinds) {
+    TXmlNode* held = Find(doc, k);
+    if (held && !(game > 0 && OSaveData::GameIdOf(held) == game)) going[k] = held;
+  }
+  plan->autosave = going[OSaveData::kAutosaveSlot] != nullptr;
+  plan->quick = going[OSaveData::kQuickSaveSlot] != nullptr;
+  // Out of their slots first, so the saves coming back have them to go to.
+  for (TXmlNode* save : going)
+    if (save) save->SetAttribute(kSlotAttr, "");
+  for (int k : kinds) {
+    if (Find(doc, k)) continue;  // the game's own save stands there already
+    if (TXmlNode* back = FindAside(doc, game, k)) {
+      back->SetAttribute(kSlotAttr, str::format("%d", k));
+      back->SetAttribute(kNameAttr, OSaveData::SlotName(k));
+      back->RemoveAttribute(kAsideAttr);
+    }
+  }
+  int missing = 0;
+  for (int k : kinds) {
+    TXmlNode* save = going[k];
+    if (!save) continue;
+    int row = -1;
+    // The one this game kept aside before is older: it makes room.
+    if (TXmlNode* earlier = FindAside(doc, OSaveData::GameIdOf(save), k)) {
+      row = SlotOf(earlier);
+      doc->RemoveChild(earlier);
+    }
+    if (row < 0) row = FirstFreeWindowSlot(doc);
+    if (row < 0) {
+      ++missing;
+      continue;
+    }
+    save->SetAttribute(kSlotAttr, str::format("%d", row));
+    save->SetAttribute(kAsideAttr, str::format("%d", k));
+    save->SetAttribute(kNameAttr, AsideNameIn(doc, save, k));
+  }
+  return missing;
+}
+}  // namespace
+
+OSaveData::TakeOver OSaveData::PlanTakeSlotsFor(int game, int pending, bool pendingAuto, bool pendingQuick) {
+  TakeOver plan;
+  std::unique_ptr<TXmlNode> doc = Parse(ReadPreference(), CurrentUser());
+  if (!doc) doc.reset(new TXmlNode(kSaveRoot));
+  // As CreateSave will write them: the slot replaced, the save at the end.
+  for (int k : {kAutosaveSlot, kQuickSaveSlot}) {
+    if (!(k == kAutosaveSlot ? pendingAuto : pendingQuick)) continue;
+    if (TXmlNode* old = Find(doc.get(), k)) doc->RemoveChild(old);
+    TXmlNode* save = doc->CreateChild(kSaveName);
+    save->SetAttribute(kSlotAttr, str::format("%d", k));
+    if (pending > 0) save->SetAttribute(kGameAttr, str::format("%d", pending));
+  }
+  plan.rowsMissing = Rearrange(doc.get(), game, &plan);
+  return plan;
+}
+
+bool OSaveData::TakeSlotsFor(int game) {
+  Reload();
+  TakeOver plan;
+  const str before = mDocument->AsString();
+  const int missing = Rearrange(mDocument.get(), game, &plan);
+  if (missing > 0) {
+    Report("save data of player %d: no free save slot to keep %d save(s) of another game in; nothing moved",
+           mUserIndex, missing);
+    Reload();
+    return false;
+  }
+  if (mDocument->AsString() == before) return true;
+  return Store();
+}
+
+str OSaveData::AsideName(int slot) {
+  const TXmlNode* save = FindSave(slot);
+  return AsideNameIn(mDocument.get(), save, slot);
+}
+
+bool OSaveData::IsAside(int slot) {
+  std::unique_ptr<TXmlNode> doc = Parse(ReadPreference(), CurrentUser());
+  const TXmlNode* save = Find(doc.get(), slot);
+  return save && slot >= kFirstWindowSlot && save->HasAttribute(kAsideAttr);
+}
+
+int OSaveData::ContinueSlot() {
+  std::unique_ptr<TXmlNode> doc = Parse(ReadPreference(), CurrentUser());
+  if (!doc) return -1;
+  // The document keeps saves in the order they were last written, and
+  // moving a save aside or back keeps its place.
+  int last = -1, game = 0;
+  for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+    const TXmlNode* save = doc->GetChildAt(i);
+    const int slot = SlotOf(save);
+    if (slot == kAutosaveSlot || slot == kQuickSaveSlot) {
+      last = slot;
+      game = GameIdOf(save);
+    }
+  }
+  if (last < 0 || game <= 0) return last;
+  for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+    const TXmlNode* save = doc->GetChildAt(i);
+    const int slot = SlotOf(save);
+    if (slot < 0 || GameIdOf(save) != game || save->HasAttribute(kAsideAttr)) continue;
+    last = slot;
+  }
+  return last;
+}
+
 bool OSaveData::DeleteSave(int slot) {
   TXmlNode* save = FindSave(slot);
   if (!save) return true;
   mDocument->RemoveChild(save);
   return Store();
-}
-
-bool OSaveData::HasCopyElsewhere(int slot) {
-  Reload();
-  const TXmlNode* save = Find(mDocument.get(), slot);
-  if (!save) return false;
-  auto same = [](const TXmlNode* a, const TXmlNode* b) {
-    if (a->GetChildCount() != b->GetChildCount()) return false;
-    for (size_t i = 0; i < a->GetChildCount(); ++i)
-      if (!a->GetChildAt(i)->SameTreeAs(*b->GetChildAt(i))) return false;
-    return true;
-  };
-  for (size_t i = 0; i < mDocument->GetChildCount(); ++i) {
-    const TXmlNode* other = mDocument->GetChildAt(i);
-    if (other != save && SlotOf(other) >= 0 && same(save, other)) return true;
-  }
-  return false;
-}
-
-int OSaveData::CountFreeWindowSlots() {
-  Reload();
-  std::vector<bool> taken(kMaxSlot + 1, false);
-  for (size_t i = 0; i < mDocument->GetChildCount(); ++i) {
-    const int slot = SlotOf(mDocument->GetChildAt(i));
-    if (slot >= 0) taken[slot] = true;
-  }
-  return int(std::count(taken.begin() + kFirstWindowSlot, taken.end(), false));
 }
 
 int OSaveData::GetGameId(int slot) {

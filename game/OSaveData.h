@@ -14,8 +14,8 @@ class TXmlNode;
 class OSaveData {
  public:
   // Slots 0 and 1 are the autosave and the quick save; the save window's
-  // slots follow.
-  enum { kAutosaveSlot = 0, kQuickSaveSlot = 1, kFirstWindowSlot = 2 };
+  // slots follow, up to the last one believed.
+  enum { kAutosaveSlot = 0, kQuickSaveSlot = 1, kFirstWindowSlot = 2, kLastSlot = 1000 };
 
   static OSaveData* GetInstance();
   static bool HasInstance();
@@ -49,22 +49,47 @@ class OSaveData {
   // Reloads and returns the first "save" of the slot, or null.
   TXmlNode* FindSave(int slot);
 
-  // Moves the save of `slot` to the first save-window slot that holds none,
-  // named `name`, and stores: that slot, or -1 when `slot` held no save or
-  // the move could not be stored (then nothing changed).
-  int MoveToWindowSlot(int slot, const str& name);
+  // The name the autosave and quick-save slots go by: "Autosave", and the
+  // string table's "quicksave".
+  static str SlotName(int slot);
+
+  // What TakeSlotsFor would move: whether the autosave and the quick save
+  // it finds are another game's (they move aside), and how many of those
+  // would find no save-window slot.
+  struct TakeOver {
+    bool autosave = false;
+    bool quick = false;
+    int rowsMissing = 0;
+  };
+  // Plans TakeSlotsFor(game) on the document as stored, with an autosave
+  // (`pendingAuto`) and a quick save (`pendingQuick`) of game `pending`
+  // standing in their slots as they will once written (a game left keeps
+  // itself as it goes, and a 't' waiting is made first). Changes nothing.
+  TakeOver PlanTakeSlotsFor(int game, int pending = 0, bool pendingAuto = false, bool pendingQuick = false);
+  // Makes the autosave and quick-save slots `game`'s (0 or a new number: a
+  // game no save carries). What they hold of another game moves to a save-
+  // window slot, named by AsideName and marked as that game's autosave or
+  // quick save, in the place of the one that game kept aside before: a game
+  // not playing keeps one of each aside, never more. `game`'s own autosave
+  // and quick save kept aside come back, under their slot names. Saves move
+  // as they were written; one store does it all. False (reported) when a
+  // save would find no slot or the store fails: then nothing changed.
+  bool TakeSlotsFor(int game);
   // The name the save of `slot` (the autosave or the quick save) takes when
   // it is moved aside for another game: which game, where it was saved and
   // which kind of save ("Game 3, Hall (quick)"), with " (2)", " (3)" ...
   // after it while another save already reads so. The place is the
   // string-table text "place_" + the scene id, else the id read as words.
   str AsideName(int slot);
+  // Whether the save of `slot` is a game's autosave or quick save moved
+  // aside: a name the game gave, not one the player typed.
+  static bool IsAside(int slot);
+  // The slot Continue takes up: the save written last of the game that the
+  // autosave and quick-save slots hold (its named saves included; saves are
+  // kept in the order they were written); -1 when those slots are empty.
+  static int ContinueSlot();
   // Deletes the save of `slot` and stores; false when it could not be stored.
   bool DeleteSave(int slot);
-  // Whether another slot holds the same game as `slot`, names aside.
-  bool HasCopyElsewhere(int slot);
-  // How many save-window slots hold no save: room for saves moved aside.
-  int CountFreeWindowSlots();
 
   // Which game a save belongs to: every save of one game, from its New game
   // on, carries the same number in "game". 0 for none: an empty slot, or a

@@ -156,10 +156,21 @@ void TEditText::OnFocus(bool gained) {
   mFocused = gained;
 }
 
+void TEditText::SetText(const str& text) {
+  TText::SetText(text);
+  mOffered = false;
+}
+
+void TEditText::OfferText(const str& text) {
+  SetText(text);
+  mOffered = true;
+}
+
 bool TEditText::OnChar(int ch) {
   if (!IsPrintable(ch)) return false;
-  if (GetLength() < mMaxLen) {
-    str text = mText;
+  // A name offered is one to keep or replace, never to add to.
+  str text = mOffered ? str() : mText;
+  if ((mOffered ? 0 : GetLength()) < mMaxLen) {
     AppendUtf8(text, uint32_t(ch));
     SetText(text);
   }

@@ -56,6 +56,11 @@ class TEditText : public TText {
   bool OnKeyDown(int key, uint32_t flags) override;
   bool OnChar(int ch) override;
   void OnFocus(bool gained) override;
+  void SetText(const str& text) override;
+  // Shows `text` for the player to keep or replace: the first character
+  // typed replaces it whole, while Backspace edits it as typed text.
+  void OfferText(const str& text);
+  bool IsOffered() const { return mOffered; }
   void SetMaxLength(int n) { mMaxLen = n; }
   int GetMaxLength() const { return mMaxLen; }
   bool HasFocus() const { return mFocused; }
@@ -65,6 +70,7 @@ class TEditText : public TText {
  private:
   int mMaxLen = 32;
   bool mFocused = false;
+  bool mOffered = false;
 };
 
 // The text a window shows: a text window's (an edit field's too) or a

@@ -112,10 +112,9 @@ void Autosave() {
   }
   GGameWnd* window = GGameWnd::GetCurrent();
   if (!window) return;
-  // With autosaves turned off nothing is saved, so no message may say it was.
-  if (!window->RequestAutosave()) return;
-  OPopupQueue::GetInstance()->Push(
-      TPlatform::GetInstance()->GetStringTable()->GetString("hint_autosave_complete"));
+  // The game window says so once the save is made: with autosaves turned
+  // off nothing is saved, and no message may say it was.
+  window->RequestAutosave();
 }
 
 void UnlockPanelBook() {

@@ -447,13 +447,21 @@ TEST_F(GameWndTest, AQuickLoadWithNoQuickSaveTellsThePlayer) {
 }
 
 // New game: the autosave and quick-save slots become the new game's; what
-// an earlier game left in them moves to free save-window slots, the
-// player's named saves stay where they are, and an earlier game that was
-// only ever its own start is not kept twice.
+// an earlier game left in them moves, as it was written, to free save-
+// window slots, named by that game; the player's named saves stay where
+// they are. Every game keeps its own, even one left at its start, whose
+// saves read just like the next game's.
 TEST_F(GameWndTest, ANewGameTakesTheAutosaveAndQuickSaveSlotsOverAndKeepsTheEarlierGame) {
   auto Sorted = [](std::vector<str> slots) {
     std::sort(slots.begin(), slots.end());
     return slots;
+  };
+  // A save's sections, which moving it aside must leave as they were.
+  auto Sections = [](int slot) {
+    TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
+    str text;
+    for (size_t i = 0; save && i < save->GetChildCount(); ++i) text += save->GetChildAt(i)->AsString();
+    return text;
   };
   Play();
   // Three moments of the earlier game, each its own.
@@ -463,101 +471,106 @@ TEST_F(GameWndTest, ANewGameTakesTheAutosaveAndQuickSaveSlotsOverAndKeepsTheEarl
   mWnd->SaveGame(0, "Autosave", true);
   OFlagsRegistry::GetInstance()->SetValue("earlier", "3");
   mWnd->SaveGame(1, "quicksave", true);
-  const str earlier = OSaveData::GetInstance()->FindSave(0)->GetChildAt(5)->AsString();
+  const str earlierAuto = Sections(0), earlierQuick = Sections(1);
   delete mWnd;
   Play();
-  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"0:Autosave", "2:mine", "3:Game 1, Living room (quick)",
-                                                   "4:Game 1, Living room (auto)"}));
-  TXmlNode* kept = OSaveData::GetInstance()->FindSave(4);
-  ASSERT_NE(kept, nullptr);
-  EXPECT_EQ(kept->GetChildAt(5)->AsString(), earlier);
+  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"0:Autosave", "2:mine", "3:Game 1, Living room (auto)",
+                                                   "4:Game 1, Living room (quick)"}));
+  EXPECT_EQ(Sections(3), earlierAuto);
+  EXPECT_EQ(Sections(4), earlierQuick);
   EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("earlier"), "null");
+  // Game 2, left at its start, is kept all the same: its autosave is not
+  // game 3's, however alike they read.
   delete mWnd;
   Play();
-  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"0:Autosave", "2:mine", "3:Game 1, Living room (quick)",
-                                                   "4:Game 1, Living room (auto)"}));
+  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"0:Autosave", "2:mine", "3:Game 1, Living room (auto)",
+                                                   "4:Game 1, Living room (quick)", "5:Game 2, Living room (auto)"}));
   // With autosaves turned off the new game has none, so Continue cannot
   // bring the earlier one back.
   OUsersManager::GetInstance()->GetPrefs()->SetInt("autosaveoff", 1, 0, true);
   delete mWnd;
   Play();
   EXPECT_EQ(Sorted(SaveSlots()),
-            (std::vector<str>{"2:mine", "3:Game 1, Living room (quick)", "4:Game 1, Living room (auto)",
-                              "5:Game 3, Living room (auto)"}));
+            (std::vector<str>{"2:mine", "3:Game 1, Living room (auto)", "4:Game 1, Living room (quick)",
+                              "5:Game 2, Living room (auto)", "6:Game 3, Living room (auto)"}));
 }
 
-// What the earlier game left in the autosave and quick-save slots is not
-// kept again where another slot holds the same game: the player's own save
-// made at that moment, or the new game's start.
-TEST_F(GameWndTest, ANewGameKeepsNoSecondCopyOfAnEarlierSave) {
-  Play();
-  OFlagsRegistry::GetInstance()->SetValue("earlier", "1");
-  mWnd->SaveGame(2, "mine", true);
-  mWnd->SaveGame(1, "quicksave", true);
-  delete mWnd;
-  Play();
-  EXPECT_EQ(SaveSlots(), (std::vector<str>{"2:mine", "0:Autosave"}));
-  mWnd->SaveGame(1, "quicksave", true);
-  delete mWnd;
-  Play();
-  EXPECT_EQ(SaveSlots(), (std::vector<str>{"2:mine", "0:Autosave"}));
-}
-
-// With every save-window slot taken (up to slot 1000), what the autosave
-// and quick-save slots hold has nowhere to go: no new game starts and no
-// save of another game loads, so none of their saves can write over it, and
-// nothing changes; the running game's own saves load as ever. Each save to
-// move aside needs a free slot, the autosave the game being left writes on
-// leaving included.
-TEST_F(GameWndTest, WithNoRoomToKeepTheSlotsAsideNoOtherGameStarts) {
-  Play();
-  const int own = mWnd->GetGameId();
-  OFlagsRegistry::GetInstance()->SetValue("earlier", "1");
-  mWnd->SaveGame(0, "Autosave", true);
-  mWnd->SaveGame(1, "quicksave", true);
-  mWnd->SaveGame(2, "own", true);
-  mWnd->SaveGame(3, "another game's", true);
-  OSaveData* data = OSaveData::GetInstance();
-  data->FindSave(3)->SetAttribute("game", "99");
-  ASSERT_TRUE(data->Store());
-  for (int slot = 4; slot <= 1000; ++slot) {
-    data->CreateSave(slot, "full", 99);
-    ASSERT_TRUE(data->Store());
-  }
-  OFlagsRegistry::GetInstance()->SetValue("earlier", "2");
-  // As stored.
-  auto Stored = [data] {
-    data->Reload();
-    return data->GetDocument()->AsString();
+// Loading any save of a game brings its own autosave and quick save back
+// into their slots, exactly as they were written, and the game left waits
+// aside with its own: 't' and 'x' pair in every game, and going back and
+// forth between games adds no row. Two games whose saves read alike keep
+// theirs apart.
+TEST_F(GameWndTest, LoadingAGameBringsItsOwnAutosaveAndQuickSaveBack) {
+  auto Flag = [] { return OFlagsRegistry::GetInstance()->GetValue("game"); };
+  auto RowOf = [](int game, int aside) {
+    TXmlNode* doc = OSaveData::GetInstance()->GetDocument();
+    for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+      TXmlNode* save = doc->GetChildAt(i);
+      if (OSaveData::GameIdOf(save) == game && save->GetAttribute("aside") == str::format("%d", aside))
+        return save->GetAttribute("ind").to_int();
+    }
+    return -1;
   };
-  const str before = Stored();
-
-  EXPECT_FALSE(mWnd->LoadGame(3));
-  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("earlier"), "2");
-  EXPECT_EQ(mWnd->GetGameId(), own);
-  EXPECT_EQ(Stored(), before);
-  EXPECT_TRUE(mWnd->LoadGame(2));
-  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("earlier"), "1");
+  auto Held = [](int slot) {
+    TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
+    return save ? save->AsString() : str("none");
+  };
+  Play();  // game A
+  const int a = mWnd->GetGameId();
+  OFlagsRegistry::GetInstance()->SetValue("game", "A quick");
+  mWnd->OnKeyDown('t', 0);
+  OFlagsRegistry::GetInstance()->SetValue("game", "A auto");
+  mWnd->SaveGame(0, "Autosave", true);
+  const str autoA = Held(0), quickA = Held(1);
   delete mWnd;
-  mWnd = MakeWindow();
-  EXPECT_FALSE(mWnd->StartGame(-1));
-  EXPECT_EQ(mWnd->GetCurrentScene(), nullptr);
-  EXPECT_EQ(Stored(), before);
+  Play();  // game B, at the same place with the same flag as A's quick save
+  const int b = mWnd->GetGameId();
+  OFlagsRegistry::GetInstance()->SetValue("game", "A quick");
+  mWnd->OnKeyDown('t', 0);
+  OFlagsRegistry::GetInstance()->SetValue("game", "B auto");
+  mWnd->SaveGame(0, "Autosave", true);
+  const str autoB = Held(0), quickB = Held(1);
+  const size_t rows = SaveSlots().size();
+  EXPECT_EQ(rows, 4u);
 
-  // Room counted save by save.
-  ASSERT_TRUE(data->DeleteSave(1000));
-  EXPECT_FALSE(GGameWnd::HasRoomToTakeOverSaveSlots(3, own));  // autosave and quick save
-  ASSERT_TRUE(data->DeleteSave(1));
-  EXPECT_TRUE(GGameWnd::HasRoomToTakeOverSaveSlots(3, own));
-  ASSERT_TRUE(data->DeleteSave(0));
-  data->CreateSave(1000, "full", 99);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    // A, from its quick save kept aside.
+    ASSERT_TRUE(mWnd->LoadGame(RowOf(a, 1)));
+    EXPECT_EQ(mWnd->GetGameId(), a);
+    EXPECT_EQ(Flag(), "A quick");
+    EXPECT_EQ(Held(0), autoA);
+    EXPECT_EQ(Held(1), quickA);
+    EXPECT_EQ(SaveSlots().size(), rows);
+    ASSERT_GE(RowOf(b, 0), 2);
+    ASSERT_GE(RowOf(b, 1), 2);
+    Beat(GScene::kFadeTicks);
+    OFlagsRegistry::GetInstance()->SetValue("game", "A later");
+    mWnd->OnKeyDown('x', 0);
+    EXPECT_EQ(Flag(), "A quick");
+    // B, from its autosave kept aside: its quick save comes back too.
+    ASSERT_TRUE(mWnd->LoadGame(RowOf(b, 0)));
+    EXPECT_EQ(mWnd->GetGameId(), b);
+    EXPECT_EQ(Flag(), "B auto");
+    EXPECT_EQ(Held(0), autoB);
+    EXPECT_EQ(Held(1), quickB);
+    EXPECT_EQ(SaveSlots().size(), rows);
+    Beat(GScene::kFadeTicks);
+    mWnd->OnKeyDown('x', 0);
+    EXPECT_EQ(Flag(), "A quick");  // B's quick save, made as A's was
+    EXPECT_EQ(mWnd->GetGameId(), b);
+  }
+  // One kept aside before (by an older build, or a document put together
+  // by hand) is replaced, not added to, when its game moves aside again:
+  // one autosave and one quick save a game.
+  ASSERT_TRUE(mWnd->LoadGame(RowOf(a, 0)));
+  OSaveData* data = OSaveData::GetInstance();
+  data->CreateSave(9, "stale", a)->SetAttribute("aside", "0");
   ASSERT_TRUE(data->Store());
-  EXPECT_FALSE(GGameWnd::HasRoomToTakeOverSaveSlots(3, own));  // the autosave written on leaving
-  EXPECT_TRUE(GGameWnd::HasRoomToTakeOverSaveSlots(3, 0));
-  EXPECT_TRUE(GGameWnd::HasRoomToTakeOverSaveSlots(3, 99));  // its own game
-  EXPECT_TRUE(GGameWnd::HasRoomToTakeOverSaveSlots(-1, 0));
-  OUsersManager::GetInstance()->GetPrefs()->SetInt("autosaveoff", 1, 0, true);
-  EXPECT_TRUE(GGameWnd::HasRoomToTakeOverSaveSlots(3, own));
+  ASSERT_TRUE(mWnd->LoadGame(RowOf(b, 1)));
+  EXPECT_EQ(SaveSlots().size(), rows);
+  EXPECT_EQ(RowOf(a, 0), 9);
+  EXPECT_NE(Held(9).find("A auto"), str::npos) << Held(9);
 }
 
 // The save window's saves of each game: loading one of another game (or of
@@ -576,9 +589,10 @@ TEST_F(GameWndTest, ALoadOfAnotherGamesSaveKeepsWhatTheLeftGameHadInTheSlots) {
     return size_t(slot) < names.size() ? names[slot] : str();
   };
   Play();
+  OFlagsRegistry::GetInstance()->SetValue("game", "A's own");
+  mWnd->SaveGame(5, "A's own", true);
   OFlagsRegistry::GetInstance()->SetValue("game", "A");
   mWnd->SaveGame(1, "quicksave", true);
-  const str gameA = Flag(1);
   const int idA = mWnd->GetGameId();
   delete mWnd;
   Play();  // game B: A's saves go to slots 2 and 3
@@ -597,20 +611,18 @@ TEST_F(GameWndTest, ALoadOfAnotherGamesSaveKeepsWhatTheLeftGameHadInTheSlots) {
   EXPECT_EQ(mWnd->GetGameId(), idB);
   EXPECT_EQ(OSaveData::GetInstance()->GetDocument()->AsString(), before);
 
-  // A's quick save, kept by the new game in slot 2.
-  ASSERT_TRUE(mWnd->LoadGame(2));
+  // A's own named save: A's autosave and quick save come back with it.
+  ASSERT_TRUE(mWnd->LoadGame(5));
   EXPECT_EQ(mWnd->GetGameId(), idA);
-  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("game"), "A");
+  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("game"), "A's own");
   EXPECT_EQ(OSaveData::GetInstance()->GetGameId(0), idA);  // Continue is A's
-  EXPECT_FALSE(OSaveData::HasSave(1));
-  mWnd->SaveGame(1, "quicksave", true);  // A's 't'
+  EXPECT_EQ(OSaveData::GetInstance()->GetGameId(1), idA);
   int keptB = -1;
   for (int slot = 2; slot < 10; ++slot)
     if (OSaveData::GetInstance()->GetGameId(slot) == idB && Flag(slot) == gameB &&
         Named(slot) == str::format("Game %d, Living room (quick)", idB))
       keptB = slot;
   ASSERT_GE(keptB, 2) << OSaveData::GetInstance()->GetDocument()->AsString();
-  EXPECT_EQ(Flag(1), gameA);
 
   // A save of no game known may be another game's: the slots move again,
   // and the game loaded from it goes on as a game of its own.
@@ -625,8 +637,7 @@ TEST_F(GameWndTest, ALoadOfAnotherGamesSaveKeepsWhatTheLeftGameHadInTheSlots) {
   EXPECT_FALSE(OSaveData::HasSave(1));
   int keptA = -1;
   for (int slot = 2; slot < 12; ++slot)
-    if (data->GetGameId(slot) == idA && Flag(slot) == gameA &&
-        Named(slot) == str::format("Game %d, Living room (quick)", idA))
+    if (data->GetGameId(slot) == idA && Named(slot) == str::format("Game %d, Living room (quick)", idA))
       keptA = slot;
   EXPECT_GE(keptA, 2) << data->GetDocument()->AsString();
 }
@@ -774,13 +785,44 @@ TEST_F(GameWndTest, TheContentsWaysOutLeaveAsMainMenuDoes) {
   screen->OrphanChild(mWnd);
 }
 
-TEST_F(GameWndTest, TwoAutosaveRequestsInOneTickSaveOnceSilently) {
+// Two requests in one tick save once, and say so once it is made. One
+// still waiting when the player turns autosaves off is not made, by the
+// heartbeat nor by a load, and nothing says it was.
+TEST_F(GameWndTest, AnAutosaveAskedForIsMadeOnceAndOnlyWhileAutosavesAreOn) {
   Play();
+  OPopupQueue* popups = OPopupQueue::GetInstance();
+  auto Said = [popups] {
+    std::deque<str> pending = popups->GetPending();
+    return std::count(pending.begin(), pending.end(), str("hint_autosave_complete"));
+  };
+  OFlagsRegistry::GetInstance()->SetValue("at", "first");
   mWnd->RequestAutosave();
   mWnd->RequestAutosave();
+  EXPECT_EQ(Said(), 0);
   Beat(1);
   EXPECT_EQ(SaveSlots(), (std::vector<str>{"0:Autosave"}));
   EXPECT_FALSE(mWnd->IsAutosaveRequested());
+  EXPECT_EQ(Said(), 1);
+  mWnd->OnKeyDown('t', 0);
+  const str kept = OSaveData::GetInstance()->FindSave(0)->AsString();
+
+  TPrefs* prefs = OUsersManager::GetInstance()->GetPrefs();
+  for (bool byLoad : {false, true}) {
+    SCOPED_TRACE(byLoad ? "a load" : "the heartbeat");
+    Beat(GScene::kFadeTicks);
+    OFlagsRegistry::GetInstance()->SetValue("at", "later");
+    for (int i = 0; i < 1000 && !popups->GetPending().empty(); ++i) Beat(1);
+    ASSERT_TRUE(mWnd->RequestAutosave());
+    prefs->SetInt("autosaveoff", 1, 0, true);
+    if (byLoad)
+      ASSERT_TRUE(mWnd->LoadGame(GGameWnd::kQuickSaveSlot));
+    else
+      Beat(1);
+    EXPECT_FALSE(mWnd->IsAutosaveRequested());
+    EXPECT_EQ(OSaveData::GetInstance()->FindSave(0)->AsString(), kept);
+    EXPECT_EQ(Said(), 0);
+    prefs->SetInt("autosaveoff", 0, 0, true);
+  }
 }
 
 TEST_F(GameWndTest, AStartFromAnEmptySlotBuildsNothingAndEveryStepCopes) {

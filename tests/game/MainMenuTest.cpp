@@ -133,23 +133,48 @@ TEST_F(MainMenuTest, WithoutSlidesTheGameStartsRightAfterTheSlideOut) {
   }
 }
 
-// Continue without an autosave keeps the title and tells the player on
-// screen; the quick save does not count.
-TEST_F(MainMenuTest, ContinueWithoutAnAutosaveKeepsTheTitleAndSaysSo) {
-  users->GetPrefs()->SetStr("save", "<save_data><save save_name=\"q\" ind=\"1\"/></save_data>", -1);
-  GMainMenu* menu = Open(kThreeSlides);
-  TicksIn(menu, GMainMenu::kSlidingIn);
-  TModalWindow* own = wm->GetTopModalWindow();
-  wm->DoLuaString(nullptr, "onLoadGameClick()");
-  EXPECT_EQ(menu->GetState(), GMainMenu::kIdle);
-  menu->OnTaskAnimate();
-  EXPECT_EQ(menu->GetState(), GMainMenu::kIdle);
-  EXPECT_EQ(GotoCalls(), 0);
-  TModalWindow* notice = wm->GetTopModalWindow();
-  ASSERT_NE(notice, own);
-  EXPECT_EQ(notice->GetName(), "notice");
-  wm->PopModal(notice);
-  wm->DeletePending();
+// Continue takes the last game up at the save it wrote last: the later of
+// the autosave and the quick save, or a save of the same game the player
+// named after both; never another game's, nor one kept aside. Without an
+// autosave or quick save the title stays and tells the player on screen.
+TEST_F(MainMenuTest, ContinueTakesUpTheLastGamesNewestSave) {
+  const struct {
+    const char* saves;
+    int slot;  // -1: the title stays
+  } cases[] = {
+      {R"(<save save_name="q" ind="1"/>)", 1},
+      {R"(<save save_name="Autosave" ind="0" game="3"/><save save_name="q" ind="1" game="3"/>)", 1},
+      {R"(<save save_name="q" ind="1" game="3"/><save save_name="Autosave" ind="0" game="3"/>)", 0},
+      {R"(<save save_name="Autosave" ind="0" game="3"/><save save_name="mine" ind="4" game="3"/>)", 4},
+      {R"(<save save_name="Autosave" ind="0" game="3"/><save save_name="other" ind="4" game="2"/>)"
+       R"x(<save save_name="Game 3, Hall (quick)" ind="5" game="3" aside="1"/>)x",
+       0},
+      {R"(<save save_name="mine" ind="4" game="3"/>)", -1},
+      {"", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saves);
+    users->GetPrefs()->SetStr("save", str("<save_data>") + c.saves + "</save_data>", -1);
+    GMainMenu* menu = Open(kThreeSlides);
+    TicksIn(menu, GMainMenu::kSlidingIn);
+    TModalWindow* own = wm->GetTopModalWindow();
+    wm->DoLuaString(nullptr, "onLoadGameClick()");
+    if (c.slot >= 0) {
+      EXPECT_EQ(menu->GetState(), GMainMenu::kSlidingOut);
+      EXPECT_EQ(menu->GetStartSlot(), c.slot);
+    } else {
+      EXPECT_EQ(menu->GetState(), GMainMenu::kIdle);
+      menu->OnTaskAnimate();
+      EXPECT_EQ(menu->GetState(), GMainMenu::kIdle);
+      EXPECT_EQ(GotoCalls(), 0);
+      TModalWindow* notice = wm->GetTopModalWindow();
+      ASSERT_NE(notice, own);
+      EXPECT_EQ(notice->GetName(), "notice");
+      wm->PopModal(notice);
+    }
+    wm->PopModal(own);
+    wm->DeletePending();
+  }
 }
 
 // The quick keys on the title: 'x' without a quick save, and 't' always,

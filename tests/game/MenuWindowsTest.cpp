@@ -65,7 +65,11 @@ class MenuWindowsTest : public ShellTest {
 };
 }  // namespace
 
-TEST_F(MenuWindowsTest, SaveSliderScrollsTheTenSlotsFiveAtATime) {
+// Ten saves fill the ten rows the window shows at the least: one empty
+// row more follows them, so the game can be saved without writing over
+// one, and the window opens on it, scrolled to show it. The slider reaches
+// every entry.
+TEST_F(MenuWindowsTest, SaveSliderReachesEveryEntryAndTheWindowOpensOnAFreeOne) {
   // Entry k is save slot k + 2: "e0" in slot 2 ... "e9" in slot 11.
   str doc = "<save_data>";
   for (int k = 0; k < 10; ++k) doc += str::format(R"(<save save_name="e%d" ind="%d"/>)", k, k + 2);
@@ -76,10 +80,16 @@ TEST_F(MenuWindowsTest, SaveSliderScrollsTheTenSlotsFiveAtATime) {
       {type = "TEditText", name = "saveedit", x = 0, y = 300, w = 200, h = 20}}
       rows(w, "save", 5) slider(w, "saveslider"))");
   ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->GetColumn().GetEntries().size(), 11u);
+  EXPECT_EQ(save->GetColumn().GetSelected(), 10);
+  EXPECT_EQ(save->GetColumn().GetFirst(), 6);
+  EXPECT_EQ(static_cast<TSlider*>(save->GetChildWindow("saveslider"))->GetValue(), 1.f);
+  EXPECT_EQ(Label(save, "save4"), "Empty Slot");
+  EXPECT_EQ(save->GetNameField()->GetText(), "");
   struct Case {
     float value;
     int first;
-  } cases[] = {{0.f, 0}, {0.5f, 2}, {0.99f, 4}, {1.f, 5}};
+  } cases[] = {{0.f, 0}, {0.5f, 3}, {0.99f, 5}};
   for (const Case& c : cases) {
     Slide(save, "saveslider", c.value);
     EXPECT_EQ(save->GetColumn().GetFirst(), c.first) << c.value;

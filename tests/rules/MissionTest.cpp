@@ -162,7 +162,6 @@ TEST_F(MissionTest, AMissionCompletedInsideItsOwnTasksDispatchRunsItsResultsOnce
   EXPECT_EQ(Count("flag relay_done=1"), 1u);
   EXPECT_EQ(OHintsManager::GetInstance()->GetQueue().size(), 1u);
   EXPECT_TRUE(window->IsAutosaveRequested());
-  EXPECT_EQ(OPopupQueue::GetInstance()->GetPending().size(), 1u);
   window.reset();
   GMousePointer::DestroyInstance();
 }

@@ -135,8 +135,8 @@ TEST_F(ResultTest, AnAutosaveIsRefusedWhileAHazardIsCloseOrTheSceneIsLocked) {
     ASSERT_TRUE(OGame::GetInstance()->SetCurrentScene(c.scene));
     Run(R"(<r type="autosave"/>)");
     EXPECT_EQ(window->IsAutosaveRequested(), c.saved);
-    // The message is queued when the save is asked for, not when written.
-    EXPECT_EQ(OPopupQueue::GetInstance()->GetPending().size(), c.saved ? 1u : 0u);
+    // The message waits for the save to be made: the game window says so.
+    EXPECT_EQ(OPopupQueue::GetInstance()->GetPending().size(), 0u);
   }
   GMousePointer::DestroyInstance();
 }

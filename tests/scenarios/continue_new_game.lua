@@ -2,8 +2,8 @@
 -- new game saves itself at its start, and where it is left. What the earlier game left in the
 -- autosave and quick-save slots is kept, under the save window's slots, and
 -- loads from Load game; 'x' in the new game, before it has a quick save of
--- its own, says there is none. A New game left at once and started again
--- leaves no second copy of itself behind.
+-- its own, says there is none. Each game keeps its own: a New game left at
+-- once is kept too, however like the next game's start it reads.
 
 local demo = require("lib.demo")
 
@@ -48,12 +48,12 @@ assert(held() == nil and flag("coin_found") == "null", "Continue brought back th
 assert(scene() == "hall", "where the new game was left: " .. tostring(scene()))
 to_menu()
 
--- The first game is kept: Load game lists it and brings it back. It was
--- left just after its quick save, so its autosave made as it was left held
--- the same game: one copy is kept.
+-- The first game is kept: Load game lists its autosave made as it was
+-- left and its quick save, and brings it back, its own quick save with it.
 local names = listed()
-assert(#names == 2 and names[1] == "Autosave" and saves.aside_row(names, "place_living_room") == 1,
+assert(#names == 3 and names[1] == "Autosave" and saves.aside_row(names, "place_living_room") == 2,
        table.concat(names, "|"))
+assert(names[2]:find("(auto)", 1, true) and names[3]:find("(quick)", 1, true), table.concat(names, "|"))
 demo.click_on("load1")
 demo.click_on("load1")
 tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
@@ -61,11 +61,15 @@ demo.wait_active("living_room")
 assert(held() == "coin" and flag("coin_found") == "true", "the earlier game: " .. tostring(held()))
 to_menu()
 
--- New game twice over: the second finds the first at its very start and
--- keeps no copy of it.
+-- New game twice over: each game started is kept apart, the one left at
+-- its very start too.
 new_game()
 to_menu()
 new_game()
 to_menu()
 names = listed()
-assert(#names == 3, table.concat(names, "|"))
+local autos = 0
+for _, name in ipairs(names) do
+  if name:find("(auto)", 1, true) then autos = autos + 1 end
+end
+assert(#names == 5 and autos == 3, table.concat(names, "|"))

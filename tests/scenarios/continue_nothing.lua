@@ -1,6 +1,6 @@
--- "Continue" with a quick save but no autosave (turned off): the title stays (its panel
--- does not slide out, no entry slide shows) and a notice says there is no
--- game to continue; the quick save then still loads.
+-- "Continue" with neither an autosave (turned off) nor a quick save: the
+-- title stays (its panel does not slide out, no entry slide shows) and a
+-- notice says there is no game to continue.
 local demo = require("lib.demo")
 
 -- A new game saves itself at its start unless autosaves are off.
@@ -13,8 +13,6 @@ demo.click_on("btn_Ok")
 tick(10)
 demo.start_new_game()
 demo.close_hints()
-key("t") -- a quick save, and no autosave
-tick(2)
 key("escape")
 click(400, 342) -- Main menu
 tick(1)
@@ -38,6 +36,3 @@ demo.click_on("notice_ok")
 tick(1)
 assert(top_modal() == "mainmenu", tostring(top_modal()))
 
-key("x") -- the quick save
-tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
-demo.wait_active("living_room")

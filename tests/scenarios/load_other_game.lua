@@ -2,9 +2,11 @@
 -- A takes the lamp and quick-saves; New game starts game B, which walks to
 -- the hall and quick-saves; back at the title, Load game brings back A
 -- (its quick save moved aside, named by its game and the living room).
--- A's own 't', and A left for the title again, write only A's slots: B's saves moved to the save window's slots
--- as the load took Continue and 'x' over, and Load game brings B back in
--- the hall. B's own save loaded in B moves nothing.
+-- A's own 't', and A left for the title again, write only A's slots: B's
+-- saves moved to the save window's slots as the load took Continue and 'x'
+-- over, and Load game brings B back in the hall, B's autosave and quick
+-- save with it, and A's go aside in their place. B's own save loaded in B
+-- moves nothing.
 
 local demo = require("lib.demo")
 local walk = require("lib.walk")
@@ -54,9 +56,9 @@ assert(row, "no earlier quick save: " .. table.concat(names, "|"))
 load_row(row, "hall")
 assert(held() == nil, "B's hall: " .. tostring(held()))
 
--- The same save of B loaded again in B, now that Continue and 'x' are B's
--- (B's quick save made in the living room): nothing moves and nothing is
--- written.
+-- The same save of B loaded again in B (its autosave, in the hall), after
+-- B's own quick save in the living room: nothing moves and nothing is
+-- written; 'x' then brings that quick save back.
 walk.to("living_room")
 key("t")
 tick(2)
@@ -64,14 +66,17 @@ local before = save_document()
 key("escape")
 demo.click_on("btn_Load")
 tick(10)
--- Still the last earlier quick save: the slots of the loads before kept
--- their order.
+-- B's own saves are B's autosave and quick save again, and A's wait in
+-- the rows B's left: no row was added.
 local shown = {}
 for i = 0, 4 do shown[#shown + 1] = text("load" .. i) or "" end
-assert(saves.aside_row(shown, "place_hall") == row, "B's hall moved: " .. table.concat(shown, "|"))
-demo.click_on("load" .. row)
-demo.click_on("load" .. row)
+assert(shown[1] == "Autosave" and shown[2] == "Quick save" and not saves.aside_row(shown, "place_hall") and
+       saves.aside_row(shown, "place_living_room") == 3 and #names == 4, table.concat(shown, "|"))
+demo.click_on("load0")
+demo.click_on("load0")
 assert(top_modal() == "thegame", tostring(top_modal()))
 demo.wait_active("hall")
 local function heads(d) local t = {} for h in d:gmatch("<save [^>]*>") do t[#t + 1] = h end return table.concat(t, " ") end
 assert(save_document() == before, "the slots moved: " .. heads(before) .. " -> " .. heads(save_document()))
+key("x")
+demo.wait_active("living_room")

@@ -18,8 +18,9 @@ local _, saves = doc:gsub("<save ", "")
 assert(saves == 1, doc)
 assert(doc:find('<save save_name="Autosave" ind="0"', 1, true), doc)
 assert(doc:find('<current_scene id="living_room"/>', 1, true), doc)
--- The request says so, once for both (the same words are not queued
--- twice); the save itself says nothing.
+-- The save says so once it is made, once for both requests; on the next
+-- heartbeat, whose popup queue takes it.
+tick(1)
 assert(window("popup") == "shown" and text("popup_text") == "Game saved automatically")
 tick(122)
 assert(window("popup") == nil, "saved silently, and said once")

@@ -24,6 +24,7 @@ tick(1)
 local doc = save_document()
 assert(doc:find('<save save_name="Autosave" ind="0"', 1, true), doc)
 assert(doc:find('<coin_found value="true"/>', 1, true), "saved after the variable was set")
+tick(1) -- said once made, on the next heartbeat
 assert(window("popup") == "shown")
 assert(text("popup_text") == "Game saved automatically")
 

@@ -40,5 +40,6 @@ tick(1)
 local doc = save_document()
 assert(doc:find('<save save_name="Autosave" ind="0"', 1, true), doc)
 assert(doc:find('<chapter_one_done value="true"/>', 1, true), "saved with the chapter done")
+tick(1) -- said once made, on the next heartbeat
 assert(window("popup") == "shown")
 assert(window("hint") == "shown", "the chapter's hint")

@@ -25,5 +25,6 @@ assert(timers().poison.state == 1)
 autosave()
 tick(1)
 assert(autosaved(), "written into slot 0")
+tick(1) -- said once made, on the next heartbeat
 assert(window("popup") == "shown" and text("popup_text") == "Game saved automatically")
 assert(reports() == 0, reports() .. " report line(s)")
