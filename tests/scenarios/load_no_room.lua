@@ -3,7 +3,7 @@
 -- The fixture: the running game's autosave and quick save, another game's
 -- save in slot 2 that would load, and slots 3 to 1000 all taken. Loading
 -- that save during play, loading it from the title, and New game are each
--- refused in a word, and no save changes.
+-- refused in words true of the game on screen, and no save changes.
 
 local demo = require("lib.demo")
 local saves = require("lib.saves")
@@ -11,38 +11,16 @@ local saves = require("lib.saves")
 demo.start_new_game()
 demo.close_hints()
 saves.quick_save()
-local document = save_document()
-local quick = document:match('<save save_name="Quick save" ind="1".-</save>')
-local parts = {(document:gsub("</save_data>%s*$", "")),
-  (quick:gsub('ind="1" game="%d+"', 'ind="2" game="999"'):gsub('save_name="Quick save"', 'save_name="Other"'))}
-for slot = 3, 1000 do
-  parts[#parts + 1] = string.format('<save save_name="Old %d" ind="%d" game="999"/>', slot, slot)
-end
-parts[#parts + 1] = "</save_data>"
-set_save_document(table.concat(parts))
-assert(save_document():find('<save save_name="Other" ind="2" game="999">', 1, true))
+saves.fill_slots(1000)
 player_only()
-
--- The notice `key` up over the screen, and OK.
-local function refused(key)
-  tick(2)
-  assert(top_modal() == "notice", "not refused: " .. tostring(top_modal()))
-  assert(text("notice_text") == string_table(key), tostring(text("notice_text")))
-  demo.click_on("notice_ok")
-  tick(1)
-end
-local function load_other()
-  assert(text("load2") == "Other", tostring(text("load2")))
-  demo.click_on("load2")
-  demo.click_on("load2")
-end
+local refused, load_other = saves.refused, saves.load_other
 
 local kept = save_document()
 key("escape")
 demo.click_on("btn_Load")
 tick(2)
 load_other()
-refused("notice_load_no_room")
+refused("notice_load_no_room", "room_both_playing", "room_none_free")
 assert(top_modal() == "load", tostring(top_modal()))
 assert(save_document() == kept, "the saves changed")
 demo.click_on("btn_Cancel")
@@ -53,12 +31,12 @@ saves.at_title()
 kept = save_document()
 saves.listed()
 load_other()
-refused("notice_load_no_room")
+refused("notice_load_no_room", "room_both_last", "room_none_free")
 assert(top_modal() == "loadmenu", tostring(top_modal()))
 demo.click_on("btn_Cancel")
 tick(20)
 click(110, 282) -- New game
-refused("notice_new_game_no_room")
+refused("notice_new_game_no_room", "room_both_last", "room_none_free")
 tick(20)
 assert(top_modal() == "mainmenu", tostring(top_modal()))
 assert(save_document() == kept, "the saves changed")

@@ -17,7 +17,10 @@
 #include <memory>
 #include <set>
 
+#include "game/GGameWnd.h"
 #include "game/GSceneCaption.h"
+#include "game/ONotices.h"
+#include "game/OSaveData.h"
 #include "game/GWindowTypes.h"
 #include "game/OGameConfig.h"
 #include "items/ODialogItem.h"
@@ -486,6 +489,28 @@ std::vector<str> CheckWords(const str& root) {
     }
   }
 
+  // The words the game puts together from pieces: every refusal for want
+  // of room as it is told, and the question before writing over the
+  // longest kind of save name the game gives.
+  std::vector<str> notices(std::begin(kNoticeKeys), std::end(kNoticeKeys));
+  for (bool newGame : {false, true})
+    for (bool inPlay : {false, true})
+      for (int moves = 1; moves <= 3; ++moves)
+        for (int missing = 1; missing <= (moves == 3 ? 2 : 1); ++missing) {
+          OSaveData::TakeOver plan;
+          plan.autosave = moves & 1;
+          plan.quick = moves & 2;
+          plan.rowsMissing = missing;
+          ONotices::Clear();
+          GGameWnd::RefuseForRoom(plan, newGame, inPlay);
+          const str key = str::format("words_refusal_%zu", notices.size());
+          Strings()->Set(key, ONotices::PeekText());
+          notices.push_back(key);
+        }
+  ONotices::Clear();
+  Strings()->Set("words_write_over",
+                 Strings()->GetStringOr("save_write_over", "Write over \"%s\"?", "Game 1000, Mirror board (quick) (3)"));
+
   std::set<str> scripts = shown.scripts;
   for (const char* folder : {"scripts", "scripts/book"}) {
     if (!fs::is_directory(fs::path(std::string(root)) / folder)) continue;
@@ -494,7 +519,6 @@ std::vector<str> CheckWords(const str& root) {
         scripts.insert(str(folder) + "/" + entry.path().filename().string());
   }
   const std::vector<str> popups(std::begin(kPopupKeys), std::end(kPopupKeys));
-  const std::vector<str> notices(std::begin(kNoticeKeys), std::end(kNoticeKeys));
   for (const str& script : scripts) {
     if (kNotShown.count(script)) continue;
     if (script == "scripts/popup.lua")
@@ -503,6 +527,8 @@ std::vector<str> CheckWords(const str& root) {
       checker.Script(script, "notice_text", notices);
     else if (script == "scripts/leavegame.lua")
       checker.Script(script, "leave_question", {"leave_autosave_off", "leave_not_saved"});
+    else if (script == "scripts/yesno.lua")
+      checker.Script(script, "dialog_body", {"deleteconfirm", "words_write_over"});
     else
       checker.Script(script);
   }
