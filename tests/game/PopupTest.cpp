@@ -135,8 +135,9 @@ TEST_F(PopupTest, LeavingAPlaceTakesItsNoticesAway) {
     for (const auto& p : c.pushed) queue->Push(p.first, p.second);
     for (int i = 0; i < c.updates; ++i) queue->Update();
     queue->LeavePlace();
-    if (queue->GetPopup()->GetState() == GPopup::kHidden)
+    if (queue->GetPopup()->GetState() == GPopup::kHidden) {
       EXPECT_EQ(queue->GetPopup()->GetParent(), nullptr) << c.what;
+    }
     std::vector<str> seen;
     for (size_t i = 0; i < c.after.size(); ++i) seen.push_back(Shown(&layer));
     EXPECT_EQ(seen, c.after) << c.what;
