@@ -707,6 +707,7 @@ bool GGameWnd::LoadGame(int slot) {
   if (mPanel) mPanel->DeleteInventoryItems();
   // The game on screen is left, even when the save is of the same place.
   LeavePlace();
+  OPopupQueue::GetInstance()->LeaveGame();
   OFlagsRegistry::GetInstance()->Load(save);
   OMinigameRegistry::GetInstance()->Load(save);
   OGame::GetInstance()->Load(save);

@@ -78,6 +78,11 @@ void OPopupQueue::LeavePlace() {
   if (mPopup && mPopup->GetState() == GPopup::kShown && mShown.scope == kAboutPlace) Hide();
 }
 
+void OPopupQueue::LeaveGame() {
+  mPending.clear();
+  if (mPopup && mPopup->GetState() == GPopup::kShown) Hide();
+}
+
 void OPopupQueue::Hide() {
   mPopup->SetState(GPopup::kHidden);
   mPopup->SetTickCount(0);
@@ -99,7 +104,12 @@ void OPopupQueue::Update() {
   }
   if (mCovered) {
     if (mPopup->GetState() == GPopup::kShown) {
-      mPending.push_front(mShown);
+      // Counted once, by the update that took it: the cover came later in
+      // that same heartbeat (an effect started by the scene's step) or
+      // right after it, so the words were at most one frame up. They were
+      // never readable, and are not lost. By its own count: one said again
+      // starts its ticks afresh, though it has long been read.
+      if (mShownUpdates <= 1) mPending.push_front(mShown);
       Hide();
     }
     return;
@@ -112,9 +122,11 @@ void OPopupQueue::Update() {
     mPending.pop_front();
     mPopup->SetState(GPopup::kShown);
     mPopup->SetTickCount(0);
+    mShownUpdates = 0;
   }
   if (mPopup->GetState() == GPopup::kShown) {
     mPopup->SetTickCount(mPopup->GetTickCount() + 1);
+    ++mShownUpdates;
     if (mPopup->GetTickCount() > mPopup->GetStayTicks()) Hide();
   }
 }

@@ -31,13 +31,20 @@ class OPopupQueue {
   // The player has left the place on screen (another scene, or a load):
   // notices about it go, shown or waiting; game-wide ones stay.
   void LeavePlace();
+  // The player has left the game on screen for a loaded one: every notice
+  // of it goes, shown or waiting, game-wide ones too ("Game saved" of the
+  // game left would read as said of the one loaded).
+  void LeaveGame();
   // One tick: takes the next text when the popup is free, counts the shown
   // one and hides it when its ticks are over.
   void Update();
   // A journey's or a full-screen effect's pictures lie over the popup, and
   // words seen through a fading picture cannot be read: while covered,
-  // texts wait, and one on show goes back to the head of the line to show
-  // its full time once the screen is clear.
+  // texts not yet shown wait and show once the screen is clear. One on
+  // show when the cover comes has been read and goes: shown again after a
+  // journey it would read as said of the world arrived in. Only one taken
+  // on the update just before the cover came, up one frame at most, goes
+  // back to the head of the line.
   void SetCovered(bool covered) { mCovered = covered; }
   // The scenes give their popup layer when made and null when destroyed; a
   // popup on show moves to the new layer without restarting its count, also
@@ -69,5 +76,6 @@ class OPopupQueue {
   };
   std::deque<Notice> mPending;
   Notice mShown{str(), kGameWide};  // meaningful while the popup is shown
+  int mShownUpdates = 0;            // updates since mShown was taken
   static OPopupQueue* sInstance;
 };

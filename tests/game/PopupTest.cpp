@@ -135,8 +135,9 @@ TEST_F(PopupTest, LeavingAPlaceTakesItsNoticesAway) {
     for (const auto& p : c.pushed) queue->Push(p.first, p.second);
     for (int i = 0; i < c.updates; ++i) queue->Update();
     queue->LeavePlace();
-    if (queue->GetPopup()->GetState() == GPopup::kHidden)
+    if (queue->GetPopup()->GetState() == GPopup::kHidden) {
       EXPECT_EQ(queue->GetPopup()->GetParent(), nullptr) << c.what;
+    }
     std::vector<str> seen;
     for (size_t i = 0; i < c.after.size(); ++i) seen.push_back(Shown(&layer));
     EXPECT_EQ(seen, c.after) << c.what;
@@ -145,23 +146,65 @@ TEST_F(PopupTest, LeavingAPlaceTakesItsNoticesAway) {
   }
 }
 
-// Under a journey's or an effect's pictures nothing is shown: texts wait,
-// and the one on show when the cover came shows its full time afterwards.
-TEST_F(PopupTest, TextsWaitWhileTheScreenIsCovered) {
+// Under a journey's or an effect's pictures nothing is shown: texts not yet
+// shown wait for the screen to clear, and the one on show when the cover
+// came has been read and goes for good, also when it was said again just
+// before (its ticks counted afresh). Only words taken on the heartbeat the
+// cover came, never up on a clear screen, show their full time afterwards.
+TEST_F(PopupTest, ACoveredScreenHoldsWaitingTextsAndEndsTheOneOnShow) {
+  TWindow layer;
+  queue->SetParentLayer(&layer);
+  struct Case {
+    const char* what;
+    int updates;             // with "saved" pushed, before the cover
+    bool saidAgain;          // "saved" pushed once more just before the cover
+    std::vector<str> after;  // once the screen is clear again
+  };
+  const std::vector<Case> cases = {
+      {"read before the journey", 2, false, {"moved on", "moved on", "moved on", "", ""}},
+      {"said again before the journey", 2, true, {"moved on", "moved on", "moved on", "", ""}},
+      {"taken as the cover came", 1, false, {"saved", "saved", "saved", "", "moved on"}},
+      {"never taken", 0, false, {"saved", "saved", "saved", "", "moved on"}},
+  };
+  for (const Case& c : cases) {
+    queue->Push("saved");
+    for (int i = 0; i < c.updates; ++i) EXPECT_EQ(Shown(&layer), "saved") << c.what;
+    if (c.saidAgain) queue->Push("saved");
+    queue->SetCovered(true);
+    queue->Push("moved on");
+    std::vector<str> seen;
+    for (int i = 0; i < 5; ++i) seen.push_back(Shown(&layer));
+    EXPECT_EQ(seen, std::vector<str>(5, "")) << c.what;
+    EXPECT_EQ(queue->GetPopup()->GetParent(), nullptr) << c.what;
+    queue->SetCovered(false);
+    seen.clear();
+    for (size_t i = 0; i < c.after.size(); ++i) seen.push_back(Shown(&layer));
+    EXPECT_EQ(seen, c.after) << c.what;
+    for (int i = 0; i < 10; ++i) queue->Update();
+    EXPECT_TRUE(queue->GetPending().empty()) << c.what;
+  }
+}
+
+// A load leaves the game on screen: its notices go, shown or waiting, the
+// game's own as well as the place's; what is said after the load shows.
+TEST_F(PopupTest, LeavingTheGameTakesEveryNoticeAway) {
   TWindow layer;
   queue->SetParentLayer(&layer);
   queue->Push("saved");
+  queue->Push("no way", OPopupQueue::kAboutPlace);
+  queue->Push("autosaved");
   EXPECT_EQ(Shown(&layer), "saved");
-  EXPECT_EQ(Shown(&layer), "saved");
-  queue->SetCovered(true);
-  queue->Push("moved on");
+  queue->LeaveGame();
+  EXPECT_EQ(queue->GetPopup()->GetState(), GPopup::kHidden);
+  EXPECT_EQ(queue->GetPopup()->GetParent(), nullptr);
+  EXPECT_TRUE(queue->GetPending().empty());
+  EXPECT_EQ(Shown(&layer), "");
+  // Words said again after the load are news there, for their full time.
+  queue->Push("saved");
   std::vector<str> seen;
   for (int i = 0; i < 5; ++i) seen.push_back(Shown(&layer));
-  EXPECT_EQ(seen, std::vector<str>(5, ""));
-  EXPECT_EQ(queue->GetPopup()->GetParent(), nullptr);
-  EXPECT_EQ(queue->GetPending(), (std::deque<str>{"saved", "moved on"}));
-  queue->SetCovered(false);
-  seen.clear();
-  for (int i = 0; i < 8; ++i) seen.push_back(Shown(&layer));
-  EXPECT_EQ(seen, (std::vector<str>{"saved", "saved", "saved", "", "moved on", "moved on", "moved on", ""}));
+  EXPECT_EQ(seen, (std::vector<str>{"saved", "saved", "saved", "", ""}));
+  // Nothing on show or waiting: nothing to take away.
+  queue->LeaveGame();
+  EXPECT_EQ(Shown(&layer), "");
 }
