@@ -37,6 +37,7 @@ void GSaveWnd::PostChildrenInit(TWindowStyle& style) {
   if (!mNameField) Report("%s: no text field \"saveedit\"; nothing can be saved from it", kSaveWhat);
   mColumn.CheckButtons(this, kSaveWhat);
   std::vector<str> names = OSaveData::GetInstance()->GetSaveNames();
+  const std::vector<bool> aside = OSaveData::GetAsideSlots();
   std::vector<str>& entries = mColumn.Entries();
   entries.clear();
   mOfferable.clear();
@@ -44,7 +45,7 @@ void GSaveWnd::PostChildrenInit(TWindowStyle& style) {
   for (size_t slot = kFirstSlot; slot < names.size(); ++slot) {
     if (names[slot].empty() && firstEmpty < 0) firstEmpty = int(entries.size());
     entries.push_back(names[slot].empty() ? str(kEmptySlot) : names[slot]);
-    mOfferable.push_back(!names[slot].empty() && !OSaveData::IsAside(int(slot)));
+    mOfferable.push_back(!names[slot].empty() && !(slot < aside.size() && aside[slot]));
   }
   // Every row taken: the next slot is offered, so the game can be saved
   // without writing over one.

@@ -398,10 +398,17 @@ str OSaveData::AsideName(int slot) {
   return AsideNameIn(mDocument.get(), save, slot);
 }
 
-bool OSaveData::IsAside(int slot) {
+std::vector<bool> OSaveData::GetAsideSlots() {
+  std::vector<bool> aside;
   std::unique_ptr<TXmlNode> doc = Parse(ReadPreference(), CurrentUser());
-  const TXmlNode* save = Find(doc.get(), slot);
-  return save && slot >= kFirstWindowSlot && save->HasAttribute(kAsideAttr);
+  for (size_t i = 0; doc && i < doc->GetChildCount(); ++i) {
+    const TXmlNode* save = doc->GetChildAt(i);
+    const int slot = SlotOf(save);
+    if (slot < kFirstWindowSlot || !save->HasAttribute(kAsideAttr)) continue;
+    if (aside.size() <= size_t(slot)) aside.resize(slot + 1, false);
+    aside[slot] = true;
+  }
+  return aside;
 }
 
 int OSaveData::ContinueSlot() {

@@ -81,9 +81,10 @@ class OSaveData {
   // after it while another save already reads so. The place is the
   // string-table text "place_" + the scene id, else the id read as words.
   str AsideName(int slot);
-  // Whether the save of `slot` is a game's autosave or quick save moved
-  // aside: a name the game gave, not one the player typed.
-  static bool IsAside(int slot);
+  // By slot, as GetSaveNames: whether the save there is a game's autosave
+  // or quick save moved aside, its name the game's, not one the player
+  // typed.
+  static std::vector<bool> GetAsideSlots();
   // The slot Continue takes up: the save written last of the game that the
   // autosave and quick-save slots hold (its named saves included; saves are
   // kept in the order they were written); -1 when those slots are empty.

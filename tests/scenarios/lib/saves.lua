@@ -32,53 +32,7 @@ end
 function saves.quick_save(compared)
   key("t")
   tick(2)
-  -- The save document filled for the refusals for want of room: another
--- game's save "Other" in slot 2 that would load (the running game's
--- autosave, as game 999's), and slots 3 to `last` taken.
-function saves.fill_slots(last)
-  local document = save_document()
-  local auto = document:match('<save save_name="Autosave" ind="0".-</save>')
-  local parts = {(document:gsub("</save_data>%s*$", "")),
-    (auto:gsub('ind="0" game="%d+"', 'ind="2" game="999"'):gsub('save_name="Autosave"', 'save_name="Other"'))}
-  for slot = 3, last do
-    parts[#parts + 1] = string.format('<save save_name="Old %d" ind="%d" game="999"/>', slot, slot)
-  end
-  parts[#parts + 1] = "</save_data>"
-  set_save_document(table.concat(parts))
-  assert(save_document():find('<save save_name="Other" ind="2" game="999">', 1, true))
-end
-
--- The notice `key` up over the screen, naming `what` must be kept and
--- `why` it cannot (string keys), and OK.
-function saves.refused(key, what, why)
-  tick(2)
-  assert(top_modal() == "notice", "not refused: " .. tostring(top_modal()))
-  -- The key's words with its two pieces in their places: taken out again,
-  -- what is left is the key's words with nothing put in.
-  local words = text("notice_text")
-  for _, piece in ipairs({string_table(what), string_table(why)}) do
-    local at = words:find(piece, 1, true)
-    assert(at, "not said: " .. piece .. " in " .. words)
-    words = words:sub(1, at - 1) .. words:sub(at + #piece)
-  end
-  assert(words == string_table(key), tostring(text("notice_text")))
-  demo.click_on("notice_ok")
-  tick(1)
-end
-
--- "Other", in the open load window, loaded by two clicks.
-function saves.load_other()
-  for i = 0, 4 do
-    if text("load" .. i) == "Other" then
-      demo.click_on("load" .. i)
-      demo.click_on("load" .. i)
-      return
-    end
-  end
-  error("\"Other\" is not listed", 2)
-end
-
-return saves.sections(save_document(), "Quick save", compared)
+  return saves.sections(save_document(), "Quick save", compared)
 end
 
 -- Escape and "Main menu", until the title plays.
@@ -145,6 +99,13 @@ function saves.new_game_with_lamp()
   demo.close_hints()
   click(320, 350)
   assert(held() == "lamp", "the lamp not taken: " .. tostring(held()))
+end
+
+-- New game on the title, until the living room plays.
+function saves.new_game()
+  click(110, 282)
+  tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
+  demo.wait_active("living_room")
 end
 
 -- The save document filled for the refusals for want of room: another
