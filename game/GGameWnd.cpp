@@ -668,8 +668,7 @@ bool GGameWnd::SaveGame(int slot, const str& name, bool silent) {
 bool GGameWnd::LoadGame(int slot) {
   if (!HasRoomToTakeOverSaveSlots(slot, 0)) {
     Report(
-        "save slot %d: every save slot is taken, so the autosave and quick save could not be moved aside; "
-        "nothing is loaded",
+        "save slot %d: too few free save slots to move the autosave and quick save aside; nothing is loaded",
         slot);
     return false;
   }
@@ -757,7 +756,8 @@ OSaveData::TakeOver GGameWnd::PlanTakeOver(int slot, int leaving, bool quickWait
   const bool leavingAnother = leaving > 0 && leaving != game;
   OUsersManager* users = OUsersManager::GetInstance();
   const bool autosaveOff = users && users->IsAutosaveOff();
-  return data->PlanTakeSlotsFor(game, leaving, leavingAnother && !autosaveOff, leavingAnother && quickWaiting);
+  return data->PlanTakeSlotsFor(game, leaving, leavingAnother && !autosaveOff,
+                                leavingAnother && quickWaiting);
 }
 
 bool GGameWnd::HasRoomToTakeOverSaveSlots(int slot, int leaving, bool quickWaiting) {
@@ -775,23 +775,28 @@ void GGameWnd::RefuseForRoom(const OSaveData::TakeOver& plan, bool newGame, bool
                       : "the autosave and the quick save of the game you played last";
   } else if (plan.quick) {
     key = inPlay ? "room_quick_playing" : "room_quick_last";
-    fallback = inPlay ? "the quick save of the game you are playing" : "the quick save of the game you played last";
+    fallback =
+        inPlay ? "the quick save of the game you are playing" : "the quick save of the game you played last";
   } else {
     key = inPlay ? "room_autosave_playing" : "room_autosave_last";
-    fallback = inPlay ? "the autosave of the game you are playing" : "the autosave of the game you played last";
+    fallback =
+        inPlay ? "the autosave of the game you are playing" : "the autosave of the game you played last";
   }
   TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
   const str what = strings->GetStringOr(key, fallback);
   const int moving = int(plan.autosave) + int(plan.quick);
-  const str why = plan.rowsMissing < moving ? strings->GetStringOr("room_one_free", "only one save slot is free for the two")
-                                            : strings->GetStringOr("room_none_free", "every save slot is taken");
+  const str why = plan.rowsMissing < moving
+                      ? strings->GetStringOr("room_one_free", "only one save slot is free for the two")
+                      : strings->GetStringOr("room_none_free", "every save slot is taken");
   if (newGame)
     ONotices::Push("notice_new_game_no_room",
-                   "A new game cannot start: %s must be kept in Load game, and %s. Nothing was changed.", what, why);
-  else
-    ONotices::Push("notice_load_no_room",
-                   "This saved game was not loaded: %s must be kept in Load game, and %s. Nothing was changed.",
+                   "A new game cannot start: %s must be kept in Load game, and %s. Nothing was changed.",
                    what, why);
+  else
+    ONotices::Push(
+        "notice_load_no_room",
+        "This saved game was not loaded: %s must be kept in Load game, and %s. Nothing was changed.", what,
+        why);
 }
 
 bool GGameWnd::HasQuickSaveWaiting() const {

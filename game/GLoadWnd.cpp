@@ -104,11 +104,11 @@ void GLoadWnd::LoadSelected() {
 }
 
 bool GLoadWnd::HasRoomFor(int slot, const GGameWnd* game) {
-  const OSaveData::TakeOver plan = GGameWnd::PlanTakeOver(slot, game ? game->GetGameId() : 0,
-                                                          game && game->HasQuickSaveWaiting());
+  const OSaveData::TakeOver plan =
+      GGameWnd::PlanTakeOver(slot, game ? game->GetGameId() : 0, game && game->HasQuickSaveWaiting());
   if (plan.rowsMissing == 0) return true;
-  Report("%s: save slot %d is not loaded: %d save(s) of the game left would find no free save slot", kWhat, slot,
-         plan.rowsMissing);
+  Report("%s: save slot %d is not loaded: %d save(s) of the game left would find no free save slot", kWhat,
+         slot, plan.rowsMissing);
   GGameWnd::RefuseForRoom(plan, false, game != nullptr);
   ONotices::ShowPending();
   return false;

@@ -93,7 +93,8 @@ void GMainMenu::onNewGameClick() {
   // nowhere to move them, its own saves would write over them.
   const OSaveData::TakeOver plan = GGameWnd::PlanTakeOver(-1, 0);
   if (plan.rowsMissing > 0) {
-    Report("New game: every save slot is taken; the player stays in the menu");
+    Report("New game: %d save(s) of the last game would find no free save slot; the player stays in the menu",
+           plan.rowsMissing);
     GGameWnd::RefuseForRoom(plan, true, false);
     return;
   }

@@ -108,7 +108,8 @@ bool GSaveWnd::OnMessage(const TMessage& message) {
 }
 
 void GSaveWnd::Save() {
-  if (!mColumn.HasSelection() || !mNameField || mNameField->GetText().empty() || !FindAncestor(this, "thegame"))
+  if (!mColumn.HasSelection() || !mNameField || mNameField->GetText().empty() ||
+      !FindAncestor(this, "thegame"))
     return;
   const int slot = mColumn.GetSelected() + kFirstSlot;
   const str name = mNameField->GetText();
@@ -125,9 +126,10 @@ void GSaveWnd::Save() {
       strings->GetStringOr("save_write_over", "Write over \"%s\"?", mColumn.GetSelectedEntry());
   TWindowManager* wm = TWindowManager::GetInstance();
   TModalWindow* below = wm->GetTopModalWindow();
-  wm->DoLuaString(nullptr, str::format("DisplayDialog{title=%s, body=%s, yes=function() saveOverChosen() end}",
-                                       LuaQuoted(strings->GetStringOr("save_title", "Save the game")).c_str(),
-                                       LuaQuoted(question).c_str()));
+  wm->DoLuaString(nullptr,
+                  str::format("DisplayDialog{title=%s, body=%s, yes=function() saveOverChosen() end}",
+                              LuaQuoted(strings->GetStringOr("save_title", "Save the game")).c_str(),
+                              LuaQuoted(question).c_str()));
   // Without a question nothing is written over: the window stays.
   if (wm->GetTopModalWindow() == below) {
     Report("%s: the question before writing over slot %d did not open; nothing is saved", kSaveWhat, slot);

@@ -301,8 +301,9 @@ str AsideNameIn(const TXmlNode* doc, const TXmlNode* save, int slot) {
   const str who = game > 0 ? Words("save_game_number", "Game %s", str::format("%d", game))
                            : Words("save_earlier_game", "Old game");
   const str place = PlaceName(save ? OGame::SavedSceneId(save) : str());
-  const str base = slot == OSaveData::kQuickSaveSlot ? Words("save_aside_quicksave", "%s, %s (quick)", who, place)
-                                                     : Words("save_aside_autosave", "%s, %s (auto)", who, place);
+  const str base = slot == OSaveData::kQuickSaveSlot
+                       ? Words("save_aside_quicksave", "%s, %s (quick)", who, place)
+                       : Words("save_aside_autosave", "%s, %s (auto)", who, place);
   // One game saved twice at one place, or a content tree whose words leave
   // the game or the place out, still gives rows the player can tell apart.
   auto taken = [&](const str& name) {

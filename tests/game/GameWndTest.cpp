@@ -483,8 +483,9 @@ TEST_F(GameWndTest, ANewGameTakesTheAutosaveAndQuickSaveSlotsOverAndKeepsTheEarl
   // game 3's, however alike they read.
   delete mWnd;
   Play();
-  EXPECT_EQ(Sorted(SaveSlots()), (std::vector<str>{"0:Autosave", "2:mine", "3:Game 1, Living room (auto)",
-                                                   "4:Game 1, Living room (quick)", "5:Game 2, Living room (auto)"}));
+  EXPECT_EQ(Sorted(SaveSlots()),
+            (std::vector<str>{"0:Autosave", "2:mine", "3:Game 1, Living room (auto)",
+                              "4:Game 1, Living room (quick)", "5:Game 2, Living room (auto)"}));
   // With autosaves turned off the new game has none, so Continue cannot
   // bring the earlier one back.
   OUsersManager::GetInstance()->GetPrefs()->SetInt("autosaveoff", 1, 0, true);

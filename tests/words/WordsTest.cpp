@@ -19,10 +19,10 @@
 
 #include "game/GGameWnd.h"
 #include "game/GSceneCaption.h"
-#include "game/ONotices.h"
-#include "game/OSaveData.h"
 #include "game/GWindowTypes.h"
 #include "game/OGameConfig.h"
+#include "game/ONotices.h"
+#include "game/OSaveData.h"
 #include "items/ODialogItem.h"
 #include "rules/hints/GAutoDeleteHint.h"
 #include "rules/hints/GBigHint.h"
@@ -508,8 +508,8 @@ std::vector<str> CheckWords(const str& root) {
           notices.push_back(key);
         }
   ONotices::Clear();
-  Strings()->Set("words_write_over",
-                 Strings()->GetStringOr("save_write_over", "Write over \"%s\"?", "Game 1000, Mirror board (quick) (3)"));
+  Strings()->Set("words_write_over", Strings()->GetStringOr("save_write_over", "Write over \"%s\"?",
+                                                            "Game 1000, Mirror board (quick) (3)"));
 
   std::set<str> scripts = shown.scripts;
   for (const char* folder : {"scripts", "scripts/book"}) {
