@@ -553,6 +553,14 @@ TEST_F(ControlTest, NamesTooWideAreShortenedToFit) {
     }
   }
 
+  // At every width, a name of two- and three-byte characters is cut before
+  // whole ones.
+  for (int width = 0; width <= Width(accents); ++width) {
+    const str shown = TFont::Shorten("default", 18, accents, width);
+    EXPECT_TRUE(WholeUtf8(shown)) << width << ": " << shown;
+    EXPECT_LE(Width(shown), width) << width << ": " << shown;
+  }
+
   // Names alike but for their ends still read apart once shortened.
   const int row = 300, margin = TButton::kLabelMargin;
   const str second = TFont::Shorten("default", 18, "Game 1000, Mirror board (quick) (2)", row, margin);
