@@ -808,6 +808,27 @@ int L_text(lua_State* L) {
   return 1;
 }
 
+// drawn_text(name): what a text window or a button draws of its text (a
+// text or label too wide for its window drawn shortened) and the screen
+// rectangle it is drawn in, x, y, width, height; nil when there is no such
+// window or it is neither.
+int L_drawn_text(lua_State* L) {
+  TWindow* w = Game(L)->FindWindow(luaL_checkstring(L, 1));
+  str text;
+  TRect bounds;
+  if (!DrawnText(w, &text, &bounds)) {
+    lua_pushnil(L);
+    return 1;
+  }
+  const TRect at = w->GetWindowRect();
+  lua_pushlstring(L, text.data(), text.size());
+  lua_pushinteger(L, at.left + bounds.left);
+  lua_pushinteger(L, at.top + bounds.top);
+  lua_pushinteger(L, bounds.Width());
+  lua_pushinteger(L, bounds.Height());
+  return 5;
+}
+
 // top_modal(): the name of the top modal window, or nil.
 int L_top_modal(lua_State* L) {
   TModalWindow* top = Game(L)->GetTopModalWindow();
@@ -1658,6 +1679,7 @@ const std::vector<luaL_Reg> kFunctions = {
     {"window", L_window},
     {"window_rect", L_window_rect},
     {"text", L_text},
+    {"drawn_text", L_drawn_text},
     {"top_modal", L_top_modal},
     {"pref", L_pref},
     {"pixel", L_pixel},

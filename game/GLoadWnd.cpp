@@ -24,6 +24,8 @@ void GLoadWnd::PostChildrenInit(TWindowStyle& style) {
   mColumn.SetVisible(style.GetInt("visible_slots", 5));
   mPanel = WindowCast<GSlidingPanel>(GetChildWindow("panel"));
   mSelectedLabel = WindowCast<TText>(GetChildWindow("selected_slot"));
+  // It names the chosen save, and a save's name may be of any length.
+  if (mSelectedLabel) mSelectedLabel->SetFit(TText::kShorten);
   TWindow::PostChildrenInit(style);
   mColumn.CheckButtons(this, kWhat);
   std::vector<str> names = OSaveData::GetInstance()->GetSaveNames();

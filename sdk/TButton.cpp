@@ -116,16 +116,32 @@ void TButton::Draw() {
       fill = TColor32(0xFF6E7A92);
     renderer->FillRect(GetClientRect(), fill);
   }
-  if (mLabelDirty) {
-    mLabelTexture = mLabel.empty() ? TTextureRef() : TFont::RenderText(mFont, mFontSize, mColour, mLabel);
-    mLabelDirty = false;
-  }
-  if (Usable(mLabelTexture)) {
-    // Centred on whole pixels, so the glyphs stay sharp.
-    int w = mLabelTexture->GetWidth(), h = mLabelTexture->GetHeight();
-    int left = GetWidth() / 2 - w / 2, top = GetHeight() / 2 - h / 2;
-    mLabelTexture->Draw(left + w / 2.0f, top + h / 2.0f);
-  }
+  const TRect label = GetLabelRect();
+  if (!label.IsEmpty())
+    mLabelTexture->Draw(label.left + label.Width() / 2.0f, label.top + label.Height() / 2.0f);
+}
+
+void TButton::LayoutLabel() {
+  if (!mLabelDirty && mLabelWidth == GetWidth()) return;
+  mShownLabel = TFont::Shorten(mFont, mFontSize, mLabel, GetWidth(), kLabelMargin);
+  mLabelTexture =
+      mShownLabel.empty() ? TTextureRef() : TFont::RenderText(mFont, mFontSize, mColour, mShownLabel);
+  mLabelWidth = GetWidth();
+  mLabelDirty = false;
+}
+
+const str& TButton::GetShownLabel() {
+  LayoutLabel();
+  return mShownLabel;
+}
+
+TRect TButton::GetLabelRect() {
+  LayoutLabel();
+  if (!Usable(mLabelTexture)) return TRect();
+  // Centred on whole pixels, so the glyphs stay sharp.
+  const int w = mLabelTexture->GetWidth(), h = mLabelTexture->GetHeight();
+  const int left = GetWidth() / 2 - w / 2, top = GetHeight() / 2 - h / 2;
+  return TRect(left, top, left + w, top + h);
 }
 
 bool TButton::OnMouseDown(const TPoint& local) {

@@ -35,7 +35,14 @@ class TButton : public TWindow {
   void SetEnabled(bool enabled);
   bool IsEnabled() const { return !(mState & kDisabled); }
   void SetLabel(const str& label);
+  // The whole label, whatever is drawn of it.
   const str& GetLabel() const { return mLabel; }
+  // The label as drawn, centred: itself when it fits the button, else
+  // shortened (TFont::Shorten) to keep kLabelMargin free at each side.
+  const str& GetShownLabel();
+  // Where the label is drawn, local to the button; empty without one.
+  TRect GetLabelRect();
+  enum { kLabelMargin = 8 };  // px
   // The label's font, size (px) and colour, as the label is drawn.
   const str& GetFont() const { return mFont; }
   int GetFontSize() const { return mFontSize; }
@@ -62,5 +69,8 @@ class TButton : public TWindow {
  private:
   TLuaRef mCommand;
   bool mLabelDirty = true;
+  str mShownLabel;
+  int mLabelWidth = -1;  // the button's width the label was fitted to
   TTexture* PickImage() const;
+  void LayoutLabel();
 };

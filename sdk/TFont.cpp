@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
+#include <vector>
 
 #include "TPlatform.h"
 #include "TReport.h"
@@ -140,6 +142,76 @@ TPoint TFont::MeasureText(const str& font, int size, const str& text) {
   int w = 0, h = 0;
   if (!f || TTF_SizeUTF8(f, Drawable(text).c_str(), &w, &h) != 0) return TPoint();
   return TPoint(float(w), float(h));
+}
+
+namespace {
+
+const char* const kEllipsis = "...";
+
+int Width(const str& font, int size, const str& text) {
+  return int(TFont::MeasureText(font, size, text).x);
+}
+
+}  // namespace
+
+str TFont::Shorten(const str& font, int size, const str& text, int width, int margin) {
+  if (text.empty() || Width(font, size, text) <= width) return text;
+  width -= 2 * margin;
+  if (Width(font, size, kEllipsis) > width) return str();
+  // The last words, up to a third of the width: what tells apart names that
+  // share their beginning.
+  str tail;
+  for (size_t space = text.rfind(' '); space != str::npos && space > 0; space = text.rfind(' ', space - 1)) {
+    const str words = text.substr(space);
+    if (Width(font, size, words) > width / 3) break;
+    tail = words;
+  }
+  // The longest beginning that fits before the ellipsis and the tail; the
+  // drawn part of a text is never longer than kMaxTextBytes.
+  auto head = [&](const str& end) {
+    auto fits = [&](size_t bytes) {
+      return Width(font, size, text.cut_utf8(bytes) + kEllipsis + end) <= width;
+    };
+    size_t lo = 0, hi = std::min(text.size(), kMaxTextBytes);
+    if (!fits(lo)) return str();
+    while (lo < hi) {
+      const size_t mid = lo + (hi - lo + 1) / 2;
+      if (fits(mid))
+        lo = mid;
+      else
+        hi = mid - 1;
+    }
+    str kept = text.cut_utf8(lo);
+    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+    return kept;
+  };
+  str kept = head(tail);
+  // Too narrow for both: the beginning reads better than the end alone.
+  if (kept.empty() && !tail.empty()) {
+    tail.clear();
+    kept = head(tail);
+  }
+  return kept + kEllipsis + tail;
+}
+
+str TFont::KeepEnd(const str& font, int size, const str& text, int width) {
+  if (text.empty() || Width(font, size, text) <= width) return text;
+  // Where each character of the end begins; no more than kMaxTextBytes are
+  // drawn, so the start lies among the last of them.
+  std::vector<size_t> starts;
+  for (size_t at = text.size() > kMaxTextBytes ? text.size() - kMaxTextBytes : 0; at < text.size(); ++at)
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) starts.push_back(at);
+  starts.push_back(text.size());
+  // The first start whose end fits: the ends grow narrower as they start later.
+  size_t lo = 0, hi = starts.size() - 1;
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (Width(font, size, text.substr(starts[mid])) <= width)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return text.substr(starts[lo]);
 }
 
 void TFont::Shutdown() {

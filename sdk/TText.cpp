@@ -100,12 +100,32 @@ void TText::SetWrap(bool wrap) {
   mDirty = true;
 }
 
+void TText::SetFit(int fit) {
+  mFit = (fit == kShorten || fit == kKeepEnd) ? fit : kRunOver;
+  mDirty = true;
+}
+
 void TText::Layout() {
-  const int wrapWidth = mWrap ? GetWidth() : 0;
-  if (!mDirty && wrapWidth == mLaidOutWidth) return;
-  mRendered = mText.empty() ? TTextureRef() : TFont::RenderText(mFont, mSize, mColour, mText, wrapWidth);
-  mLaidOutWidth = wrapWidth;
+  const bool fitted = !mWrap && mFit != kRunOver;
+  const int width = mWrap || fitted ? GetWidth() : 0;
+  if (!mDirty && width == mLaidOutWidth) return;
+  if (!fitted)
+    mShown.clear();  // the text itself is drawn; no copy of it is kept
+  else if (mFit == kShorten)
+    mShown = TFont::Shorten(mFont, mSize, mText, width, kShortenMargin);
+  else
+    mShown = TFont::KeepEnd(mFont, mSize, mText, width - mKeepEndMargin);
+  mFitted = fitted;
+  const str& shown = fitted ? mShown : mText;
+  mRendered =
+      shown.empty() ? TTextureRef() : TFont::RenderText(mFont, mSize, mColour, shown, mWrap ? width : 0);
+  mLaidOutWidth = width;
   mDirty = false;
+}
+
+const str& TText::GetShownText() {
+  Layout();
+  return mFitted ? mShown : mText;
 }
 
 TRect TText::GetTextBounds() {
@@ -131,7 +151,12 @@ void TText::Draw() {
 
 // --- TEditText
 
-TEditText::TEditText() : TText(false) {}
+// The caret is drawn past the text's right edge (see Draw): its 3 px stay
+// inside the field however long the text.
+TEditText::TEditText() : TText(false) {
+  mFit = kKeepEnd;
+  mKeepEndMargin = 3;
+}
 
 void TEditText::Init(TWindowStyle& style) {
   TText::Init(style);
@@ -211,4 +236,20 @@ const str* ShownText(const TWindow* window) {
   if (window && window->IsKindOf(TText::ClassId())) return &static_cast<const TText*>(window)->GetText();
   if (window && window->IsKindOf(TButton::ClassId())) return &static_cast<const TButton*>(window)->GetLabel();
   return nullptr;
+}
+
+bool DrawnText(TWindow* window, str* text, TRect* bounds) {
+  if (window && window->IsKindOf(TText::ClassId())) {
+    TText* shown = static_cast<TText*>(window);
+    *text = shown->GetShownText();
+    *bounds = shown->GetTextBounds();
+    return true;
+  }
+  if (window && window->IsKindOf(TButton::ClassId())) {
+    TButton* button = static_cast<TButton*>(window);
+    *text = button->GetShownLabel();
+    *bounds = button->GetLabelRect();
+    return true;
+  }
+  return false;
 }

@@ -24,6 +24,17 @@ class TText : public TWindow {
   enum Align { kLeft = 0, kCenter = 1, kRight = 2 };
   void SetAlign(int align);
   void SetWrap(bool wrap);
+  // How a one-line text wider than the window is drawn: in full, running
+  // past its edge (kRunOver: the content's own words, written to fit);
+  // shortened around "..." (kShorten, see TFont::Shorten: names the player
+  // or the game made, of any length), kShortenMargin px clear of each edge;
+  // or its end kept, cut at the left (kKeepEnd: what is being typed). A
+  // wrapped text is drawn in full.
+  enum Fit { kRunOver = 0, kShorten = 1, kKeepEnd = 2 };
+  enum { kShortenMargin = 8 };  // px
+  void SetFit(int fit);
+  // What is drawn of the text: all of it, or the part that fits.
+  const str& GetShownText();
   // Bounds of the laid-out text, local to the window.
   TRect GetTextBounds();
 
@@ -34,12 +45,16 @@ class TText : public TWindow {
   TColor32 mColour = TColor32(0xFFFFFFFF);
   int mAlign = kLeft;
   bool mWrap = false;
+  int mFit = kRunOver;
+  int mKeepEndMargin = 0;  // px at the right kept free of a text whose end is kept
   TTextureRef mRendered;
   bool mDirty = true;
   void Layout();
 
  private:
-  int mLaidOutWidth = -1;  // the wrap width the rendered text was made for
+  str mShown;  // the part of the text that is drawn, when fitted
+  bool mFitted = false;
+  int mLaidOutWidth = -1;  // the width the rendered text was fitted or wrapped to
 };
 
 // A one-line edit field: takes focus on click (and when its modal opens, see
@@ -76,3 +91,6 @@ class TEditText : public TText {
 // The text a window shows: a text window's (an edit field's too) or a
 // button's label; null for any other window, or none.
 const str* ShownText(const TWindow* window);
+// What a text window or a button draws of that text, and where, local to the
+// window (empty when nothing is drawn); false for any other window, or none.
+bool DrawnText(TWindow* window, str* text, TRect* bounds);

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "LuaTestWindows.h"
 #include "sdk/TButton.h"
+#include "sdk/TFont.h"
 #include "sdk/TImage.h"
 #include "sdk/TRenderer.h"
 #include "sdk/TSlider.h"
@@ -467,4 +469,196 @@ TEST_F(ControlTest, TextOfAnyLengthIsDrawn) {
     EXPECT_EQ(text.GetText().size(), huge.size()) << "the text itself is kept";
     EXPECT_GT(text.GetTextBounds().Height(), 0) << piece;
   }
+}
+
+namespace {
+
+// Whether every character of `text` is whole UTF-8.
+bool WholeUtf8(const str& text) {
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = text[i];
+    const size_t n = c < 0x80             ? 1
+                     : (c & 0xE0) == 0xC0 ? 2
+                     : (c & 0xF0) == 0xE0 ? 3
+                     : (c & 0xF8) == 0xF0 ? 4
+                                          : 0;
+    if (n == 0 || i + n > text.size()) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += n;
+  }
+  return true;
+}
+
+int Width(const str& text, int size = 18) {
+  return int(TFont::MeasureText("default", size, text).x);
+}
+
+}  // namespace
+
+// A name wider than where it is drawn keeps its beginning and its last short
+// words around "...", cut before whole characters, and fits; one that fits
+// is left as it is.
+TEST_F(ControlTest, NamesTooWideAreShortenedToFit) {
+  const str aside = "Game 1000, Mirror board (quick) (3)";
+  const str longName = str(300, 'W') + " the end";
+  const str accents =
+      "\xC3\x89l\xC3\xA9onore \xC3\x85ngstr\xC3\xB6m \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87 "
+      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";
+  const struct {
+    const char* what;
+    str text;
+    int width, margin;
+    const char* expected;  // null: shortened, checked by its parts
+  } cases[] = {
+      {"fits as it is", aside, Width(aside), 0, "Game 1000, Mirror board (quick) (3)"},
+      {"fits, into the margins", aside, Width(aside), 8, "Game 1000, Mirror board (quick) (3)"},
+      {"one pixel too wide", aside, Width(aside) - 1, 0, nullptr},
+      {"one pixel too wide, with margins", aside, Width(aside) - 1, 8, nullptr},
+      {"a row's width", aside, 300, TButton::kLabelMargin, nullptr},
+      {"very long", longName, 284, 0, nullptr},
+      {"no spaces", str(500, 'x'), 120, 0, nullptr},
+      {"accented and wide characters", accents, Width(accents) / 2, 0, nullptr},
+      {"only wide characters", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5\xE6\x9C\xAC", 50, 0,
+       nullptr},
+      {"empty", "", 100, 0, ""},
+      {"empty in no room", "", 0, 0, ""},
+      {"room for the ellipsis alone", aside, Width("..."), 0, "..."},
+      {"too narrow for the ellipsis", aside, Width("...") - 1, 0, ""},
+      {"too narrow once the margins are kept", aside, Width("...") + 10, 8, ""},
+      {"no room at all", aside, -5, 0, ""},
+  };
+  for (const auto& c : cases) {
+    const str shown = TFont::Shorten("default", 18, c.text, c.width, c.margin);
+    const int room = shown == c.text ? c.width : c.width - 2 * c.margin;
+    EXPECT_LE(Width(shown), std::max(room, 0)) << c.what << ": " << shown;
+    EXPECT_TRUE(WholeUtf8(shown)) << c.what << ": " << shown;
+    if (c.expected) {
+      EXPECT_EQ(shown, str(c.expected)) << c.what;
+      continue;
+    }
+    // The beginning, "...", and an end of the text.
+    const size_t dots = shown.find("...");
+    ASSERT_NE(dots, str::npos) << c.what << ": " << shown;
+    const str head = shown.substr(0, dots), tail = shown.substr(dots + 3);
+    EXPECT_FALSE(head.empty()) << c.what << ": " << shown;
+    EXPECT_TRUE(c.text.starts_with(head)) << c.what << ": " << shown;
+    EXPECT_TRUE(c.text.ends_with(tail)) << c.what << ": " << shown;
+    EXPECT_LE(Width(tail), room / 3) << c.what << ": " << shown;
+    // Nothing more of the beginning would have fitted.
+    size_t more = head.size() + 1;
+    while (more < c.text.size() && (static_cast<unsigned char>(c.text[more]) & 0xC0) == 0x80) ++more;
+    if (c.text[head.size()] != ' ') {
+      EXPECT_GT(Width(c.text.substr(0, more) + "..." + tail), room) << c.what << ": " << shown;
+    }
+  }
+
+  // At every width, a name of two- and three-byte characters is cut before
+  // whole ones.
+  for (int width = 0; width <= Width(accents); ++width) {
+    const str shown = TFont::Shorten("default", 18, accents, width);
+    EXPECT_TRUE(WholeUtf8(shown)) << width << ": " << shown;
+    EXPECT_LE(Width(shown), width) << width << ": " << shown;
+  }
+
+  // Names alike but for their ends still read apart once shortened.
+  const int row = 300, margin = TButton::kLabelMargin;
+  const str second = TFont::Shorten("default", 18, "Game 1000, Mirror board (quick) (2)", row, margin);
+  const str third = TFont::Shorten("default", 18, aside, row, margin);
+  EXPECT_NE(second, third);
+  EXPECT_TRUE(third.ends_with(" (3)")) << third;
+  EXPECT_TRUE(third.starts_with("Game 1000, ")) << third;
+}
+
+// What a field being typed into shows of a text too wide for it: its end,
+// from a whole character on, as much of it as fits.
+TEST_F(ControlTest, TheEndOfATextTooWideIsKept) {
+  const str typed = "\xC3\x89l\xC3\xA9onore \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E WWWWWWWWWWWWW";
+  for (int width : {Width(typed), Width(typed) - 1, 150, 40, 5, 0}) {
+    const str shown = TFont::KeepEnd("default", 18, typed, width);
+    EXPECT_LE(Width(shown), width) << width << ": " << shown;
+    EXPECT_TRUE(typed.ends_with(shown)) << width << ": " << shown;
+    EXPECT_TRUE(WholeUtf8(shown)) << width << ": " << shown;
+    if (shown.size() < typed.size()) {
+      size_t more = typed.size() - shown.size() - 1;
+      while (more > 0 && (static_cast<unsigned char>(typed[more]) & 0xC0) == 0x80) --more;
+      EXPECT_GT(Width(typed.substr(more)), width) << width << ": one more character would have fitted";
+    }
+  }
+  EXPECT_EQ(TFont::KeepEnd("default", 18, typed, Width(typed)), typed);
+  EXPECT_EQ(TFont::KeepEnd("default", 18, "", 0), "");
+}
+
+// A button draws a label too wide for it shortened inside it and keeps the
+// whole label as its own; a label that fits is drawn as it always was.
+TEST_F(ControlTest, AButtonDrawsItsLabelWithinIt) {
+  auto* b = As<TButton>(
+      Build("Window{type = 'TButton', name = 'b', x = 10, y = 10, w = 300, h = 36, size = 18}", "b"));
+  ASSERT_TRUE(b);
+  const str name = "Game 1000, Mirror board (quick) (3)";
+  b->SetLabel(name);
+  EXPECT_EQ(b->GetLabel(), name);
+  EXPECT_EQ(*ShownText(b), name) << "what the scripts read is the whole label";
+  const TRect drawn = b->GetLabelRect();
+  EXPECT_GE(drawn.left, int(TButton::kLabelMargin));
+  EXPECT_LE(drawn.right, b->GetWidth() - TButton::kLabelMargin);
+  EXPECT_NE(b->GetShownLabel(), name);
+  EXPECT_TRUE(b->GetShownLabel().ends_with(" (3)")) << b->GetShownLabel();
+
+  // On screen: no glyph of the label past the margins, and some inside.
+  TRenderer* r = TRenderer::GetInstance();
+  std::vector<uint32_t> plain(300 * 36, 0xFF000000u), none(300 * 36, 0);
+  b->SetImages(TTexture::FromPixels(300, 36, plain.data()), TTextureRef(), TTextureRef(), TTextureRef());
+  TTextureRef picture = r->RenderWindowToTexture(b);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 36; ++y)
+    for (int x = 0; x < 300; ++x)
+      if ((picture->GetPixel(x, y) & 0xFFFFFFu) != 0)
+        ++(x < TButton::kLabelMargin || x >= 300 - TButton::kLabelMargin ? outside : inside);
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
+
+  // Narrower, the same label is fitted again.
+  b->SetWindowSize(120, 36);
+  EXPECT_LE(b->GetLabelRect().right, 120 - TButton::kLabelMargin);
+
+  for (const str& fits : {str("OK"), str("Load game")}) {
+    b->SetLabel(fits);
+    EXPECT_EQ(b->GetShownLabel(), fits);
+    const TTextureRef alone = TFont::RenderText("default", 18, b->GetColor(), fits);
+    EXPECT_EQ(b->GetLabelRect().Width(), alone->GetWidth()) << fits;
+    EXPECT_EQ(b->GetLabelRect().left, 60 - alone->GetWidth() / 2) << fits;
+  }
+  b->SetLabel("");
+  EXPECT_TRUE(b->GetLabelRect().IsEmpty());
+}
+
+// A one-line field shows the end of a text too wide for it, the caret still
+// inside; the text typed is kept whole.
+TEST_F(ControlTest, AFieldShowsTheEndOfWhatIsTyped) {
+  auto* e = As<TEditText>(
+      Build("Window{type = 'MessageCatcher', name = 'c', w = 800, h = 600,"
+            "  {type = 'TEditText', name = 'name', x = 10, y = 10, w = 100, h = 24, size = 18, maxlen = 40}}",
+            "name"));
+  ASSERT_TRUE(e);
+  Click(20, 20);
+  for (int i = 0; i < 30; ++i) Type({i % 2 ? 'W' : 'a'});
+  Type({0xE9});
+  EXPECT_EQ(e->GetLength(), 31);
+  const TRect bounds = e->GetTextBounds();
+  EXPECT_GE(bounds.left, 0);
+  EXPECT_LE(bounds.right + 3, e->GetWidth()) << "the caret, 2 px past the text, stays in the field";
+  EXPECT_TRUE(e->GetText().ends_with(e->GetShownText()));
+  EXPECT_TRUE(e->GetShownText().ends_with("\xC3\xA9")) << "the last character typed shows";
+  EXPECT_LT(e->GetShownText().size(), e->GetText().size());
+
+  // The caret on screen: drawn in the field, after the last character.
+  TRenderer* r = TRenderer::GetInstance();
+  TTextureRef picture = r->RenderWindowToTexture(e);
+  EXPECT_EQ(picture->GetPixel(bounds.right + 1, 2), e->GetColor().argb) << bounds.right;
+
+  // Short again, the whole text shows from the left.
+  e->SetText("Ann");
+  EXPECT_EQ(e->GetShownText(), "Ann");
+  EXPECT_EQ(e->GetTextBounds().left, 0);
 }

@@ -301,18 +301,21 @@ class Checker {
     Contrast(named, text, box, text->GetColor(), text->GetSize(), [text](bool on) { text->Show(on); });
   }
 
-  // A button's label, centred on the button as it draws it, against the
-  // button's picture at rest.
+  // A button's label as the button draws it: whole, for the content's own
+  // words are written to fit (a button shortens a name too wide for it, not
+  // a content text), and against the button's picture at rest.
   void Label(const str& where, TButton* button) {
     const str label = button->GetLabel();
     if (label.empty()) return;
-    const TPoint size = TFont::MeasureText(button->GetFont(), button->GetFontSize(), label);
-    const int w = int(size.x), h = int(size.y);
+    const str named = where + " \"" + button->GetName() + "\": the label ";
+    if (button->GetShownLabel() != label)
+      problems.push_back(
+          named + str::format("is %d px wide, shortened to \"%s\" in a button %d wide",
+                              int(TFont::MeasureText(button->GetFont(), button->GetFontSize(), label).x),
+                              button->GetShownLabel().c_str(), button->GetWidth()));
     const TRect window = button->GetWindowRect();
-    const int left = window.left + button->GetWidth() / 2 - w / 2,
-              top = window.top + button->GetHeight() / 2 - h / 2;
-    Contrast(where + " \"" + button->GetName() + "\": the label ", button,
-             TRect(left, top, left + w, top + h), button->GetColor(), button->GetFontSize(),
+    const TRect box = button->GetLabelRect().Offset(window.left, window.top);
+    Contrast(named, button, box, button->GetColor(), button->GetFontSize(),
              [button, label](bool on) { button->SetLabel(on ? label : str()); });
   }
 
@@ -579,6 +582,7 @@ TEST(WordsTest, EachKindOfWindow) {
       {"note_tablet", "scripts/note_tablet.lua \"tablet_text\": is"},
       {"dlg_old_man_thanks", "the dialog old_man: dlg_old_man_thanks is"},
       {"cap_nowhere", "the caption cap_nowhere: no thing of the content shows it"},
+      {"resume", "scripts/localmenu.lua \"btn_Resume\": the label is"},
       // Colours: the old man's words pale on his pale bubble, a page's
       // heading pale on the book's paper (a picture the game draws it over),
       // the lesson's OK on its button.
