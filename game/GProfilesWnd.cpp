@@ -36,6 +36,8 @@ void GProfilesWnd::PostChildrenInit(TWindowStyle& style) {
   mMaxPlayers = style.GetInt("kMaxSlots", 10);
   mPanel = WindowCast<GSlidingPanel>(GetChildWindow("panel"));
   mSelectedLabel = WindowCast<TText>(GetChildWindow("selected_slot"));
+  // A name read from damaged preferences can be longer than any typed one.
+  if (mSelectedLabel) mSelectedLabel->SetFit(TText::kShorten);
   TWindow::PostChildrenInit(style);
   mColumn.CheckButtons(this, kProfilesWhat);
   ReadPlayers();
