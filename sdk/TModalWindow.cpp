@@ -28,6 +28,14 @@ TWindow* FindOwnWindow(const TWindow* w, const str& name) {
   return nullptr;
 }
 
+void CollectShownButtons(TWindow* w, bool (*skip)(const TWindow*), std::vector<TButton*>& out) {
+  for (TWindow* child : w->GetChildren()) {
+    if (child->IsModal() || !child->IsShown() || (skip && skip(child))) continue;
+    if (child->IsKindOf(TButton::ClassId())) out.push_back(static_cast<TButton*>(child));
+    CollectShownButtons(child, skip, out);
+  }
+}
+
 }  // namespace
 
 TModalWindow::TModalWindow() {}
@@ -57,15 +65,35 @@ bool TModalWindow::OnChar(int ch) {
   // the character (the game window's Escape opens its menu), and a dialog
   // closed on the key-down would leave its character to them.
   if (ch == TEvent::kEscape) return ClickButton(mEscapeButton);
-  if (ch == TEvent::kEnter && mFocus && mFocus->IsKindOf(TEditText::ClassId())) return ClickButton("btn_Ok");
-  return false;
+  if (ch != TEvent::kEnter) return false;
+  // Enter in a field sends what was typed, never the way out.
+  if (mFocus && mFocus->IsKindOf(TEditText::ClassId())) return ClickButton("btn_Ok");
+  // A lone button is the dialog's OK only when it is named so or is the way
+  // out Escape takes: a dialog that asks something shows two.
+  TButton* only = OnlyShownButton(this);
+  if (!only || (only->GetName() != mEscapeButton && only->GetName() != "btn_Ok")) return false;
+  return ClickAsPlayer(only);
 }
 
 bool TModalWindow::ClickButton(const str& name) {
   TWindow* found = FindOwnWindow(this, name);
   if (!found || !found->IsKindOf(TButton::ClassId())) return false;
-  TButton* button = static_cast<TButton*>(found);
-  if (!button->IsVisibleOnScreen() || !button->IsEnabled()) return false;
+  return ClickAsPlayer(static_cast<TButton*>(found));
+}
+
+std::vector<TButton*> TModalWindow::ShownButtons(TWindow* w, bool (*skip)(const TWindow*)) {
+  std::vector<TButton*> buttons;
+  if (w && w->IsShown()) CollectShownButtons(w, skip, buttons);
+  return buttons;
+}
+
+TButton* TModalWindow::OnlyShownButton(TWindow* w, bool (*skip)(const TWindow*)) {
+  std::vector<TButton*> buttons = ShownButtons(w, skip);
+  return buttons.size() == 1 ? buttons.front() : nullptr;
+}
+
+bool TModalWindow::ClickAsPlayer(TButton* button) {
+  if (!button || !button->IsVisibleOnScreen() || !button->IsEnabled()) return false;
   button->Click();
   return true;
 }

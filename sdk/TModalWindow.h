@@ -2,7 +2,11 @@
 // A window at the root of a modal layer. Its tasks and its windows'
 // animations run on its own clock, which only moves while it is on top.
 
+#include <vector>
+
 #include "TWindow.h"
+
+class TButton;
 
 class TModalWindow : public TWindow, public TClock {
   TWINDOW_CLASS(TModalWindow, TWindow)
@@ -19,14 +23,26 @@ class TModalWindow : public TWindow, public TClock {
   // its first shown edit field takes them.
   void PostChildrenInit(TWindowStyle& style) override;
   // The keys a dialog answers when none of its windows took them: Escape
-  // clicks its escape button, Enter in a text field its "btn_Ok", each only
-  // where the player could click it. The title and the game's own window
-  // have neither button, so Escape never closes them.
+  // clicks its escape button; Enter in a text field its "btn_Ok", and
+  // elsewhere the dialog's one button when that is its escape button or
+  // "btn_Ok" (a notice's or a lesson's OK, never a question's Yes or No);
+  // each only where the player could click it. The title and the game's
+  // own window have no such button, so these keys never close them.
   bool OnChar(int ch) override;
   // Clicks this modal's own button of that name (not one of a modal opened
   // over it) as the player would; false when it is absent, hidden or
   // disabled.
   bool ClickButton(const str& name);
+
+  // The buttons a player sees among `w`'s own windows, in build order: none
+  // in a hidden window, in a modal opened over it, or under a window that
+  // `skip` (when given) sets apart. A disabled button counts: it shows.
+  static std::vector<TButton*> ShownButtons(TWindow* w, bool (*skip)(const TWindow*) = nullptr);
+  // The one button `w` shows, or null when it shows none or several.
+  static TButton* OnlyShownButton(TWindow* w, bool (*skip)(const TWindow*) = nullptr);
+  // A click as the player's: false, and nothing done, when the button is
+  // hidden or disabled.
+  static bool ClickAsPlayer(TButton* button);
 
   void SetDefaultFocus(TWindow* w) { mDefaultFocus = w; }
   TWindow* GetDefaultFocus() const { return mDefaultFocus; }

@@ -117,6 +117,9 @@ void GCatapultScene::Update() {
 
 void GCatapultScene::Pause() {
   GScene::Pause();
+  // A menu click made in the heartbeat Escape opened the menu is spent: kept
+  // through the pause, it would open the menu again once play went on.
+  if (mAimingPanel) mAimingPanel->ClearClicked();
 }
 
 void GCatapultScene::Resume() {

@@ -29,6 +29,8 @@ class GBigHint : public IGHint {
   int GetShowTicks() const { return mShowTicks; }
 
  private:
+  // The OK does something only once the panel has slid up.
+  bool AnswersKeys() const override { return mState == kShown; }
   void SetState(int state);
   void PlacePart(int x, int y);
 

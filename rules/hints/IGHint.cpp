@@ -5,6 +5,8 @@
 #include "game/GScene.h"
 #include "items/OItemsManager.h"
 #include "rules/actions/OCompositeAction.h"
+#include "sdk/TEvent.h"
+#include "sdk/TModalWindow.h"
 
 namespace {
 // The owner of actions run by a closing hint: the masks manager of the
@@ -23,6 +25,7 @@ void IGHint::Close() {
   // and its own timer) resumes the scene and runs its actions once.
   if (mClosed) return;
   mClosed = true;
+  ReleaseKeys();
   if (GetParent()) GetParent()->OrphanChild(this);
   if (OHintsManager::HasInstance())
     if (GScene* scene = OHintsManager::GetInstance()->GetScene()) scene->Resume();
@@ -31,4 +34,19 @@ void IGHint::Close() {
   // player is in when the window closes.
   OCompositeAction action(mAfterCloseAction, CurrentMasksManager());
   action.Execute();
+}
+
+void IGHint::TakeKeys() {
+  if (TModalWindow* modal = FindParentModal()) modal->SetFocus(this);
+}
+
+void IGHint::ReleaseKeys() {
+  // The game window, the modal's default, has them again.
+  if (TModalWindow* modal = FindParentModal())
+    if (modal->GetFocus() == this) modal->SetFocus(nullptr);
+}
+
+bool IGHint::OnChar(int ch) {
+  if ((ch != TEvent::kEscape && ch != TEvent::kEnter) || mClosed || !AnswersKeys()) return false;
+  return TModalWindow::ClickAsPlayer(TModalWindow::OnlyShownButton(this));
 }

@@ -134,6 +134,7 @@ bool OHintsManager::ShowHint(IHint* hint) {
   window->SetText(hint->GetText());
   window->SetAfterCloseAction(hint->GetAfterCloseAction());
   layer->AdoptChild(window);
+  window->TakeKeys();
   mShownWindow = window;
   mScene->Pause();
   return true;
@@ -153,6 +154,7 @@ void OHintsManager::DropShownWindow() {
   IGHint* window = mShownWindow;
   if (!window) return;
   mShownWindow = nullptr;
+  window->ReleaseKeys();
   if (window->GetParent()) window->GetParent()->OrphanChild(window);
   delete window;
 }

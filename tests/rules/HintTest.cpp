@@ -11,6 +11,8 @@
 #include "rules/hints/OHint.h"
 #include "rules/hints/OSimpleHint.h"
 #include "rules/timers/OTimerControllerHintInfo.h"
+#include "sdk/TEvent.h"
+#include "sdk/TModalWindow.h"
 #include "sdk/TReport.h"
 #include "sdk/TText.h"
 #include "visual/LuaUtils.h"
@@ -37,6 +39,24 @@ str ShownText() {
 void ClickAway(IGHint* window) {
   window->OnMouseDown(TPoint(5, 5));
   window->OnMouseUp(TPoint(5, 5));
+}
+
+// Stands for the game window: the keys of its modal come to it unless a
+// window in front takes them, and it takes them all.
+class CharLog : public TWindow {
+ public:
+  bool OnChar(int ch) override {
+    chars.push_back(ch);
+    return true;
+  }
+  std::vector<int> chars;
+};
+
+void Char(int ch) {
+  TEvent event;
+  event.type = TEvent::kChar;
+  event.key = ch;
+  TWindowManager::GetInstance()->HandleEvent(event);
 }
 }  // namespace
 
@@ -295,6 +315,63 @@ TEST_F(HintTest, BigHintSlidesInWaitsForOkSlidesOutAndUnbindsItsLuaName) {
   EXPECT_TRUE(LuaGlobalIsNil("onHintOkClick"));
   EXPECT_FALSE(Lua("onHintOkClick()"));
   EXPECT_TRUE(WindowCast<GSmallHint>(Hints()->GetShownWindow()));
+}
+
+// Escape and Enter click a hint's one button, its OK, through the keys of
+// the game's modal, and only once the OK acts (the big hint's panel is up);
+// the other times, and over a hint without a button, they go on to the game
+// window. A closed hint gives the keys back.
+TEST_F(HintTest, EscapeAndEnterAreTheOkOfAHintThatShowsOne) {
+  TWindowManager* wm = TWindowManager::GetInstance();
+  auto* modal = new TModalWindow();
+  wm->PushModal(modal);
+  auto* game = new CharLog();
+  modal->AdoptChild(game);
+  modal->SetDefaultFocus(game);
+  HintTestScene scene;
+  game->AdoptChild(&scene);
+  Hints()->AttachScene(&scene);
+
+  Hints()->QueueHint(new OSimpleHint("coin_text", "", true, IHint::kSmallHint));
+  Hints()->Update();
+  IGHint* small = Hints()->GetShownWindow();
+  ASSERT_TRUE(small);
+  Char(TEvent::kEscape);
+  Char(TEvent::kEnter);
+  EXPECT_EQ(game->chars, (std::vector<int>{TEvent::kEscape, TEvent::kEnter}));
+  EXPECT_TRUE(small->GetParent());
+  ClickAway(small);
+  Hints()->Update();
+
+  for (int key : {TEvent::kEscape, TEvent::kEnter}) {
+    SCOPED_TRACE(key);
+    game->chars.clear();
+    ASSERT_TRUE(Lua("okClicks = 0"));
+    Hints()->QueueHint(new OSimpleHint("coin_text", "", true, IHint::kBigHint));
+    Hints()->Update();
+    GBigHint* big = WindowCast<GBigHint>(Hints()->GetShownWindow());
+    ASSERT_TRUE(big);
+    Char(key);  // waiting below the screen
+    for (int t = 0; t < 30; ++t) Hints()->Update();
+    ASSERT_EQ(GBigHint::kSlidingIn, big->GetState());
+    Char(key);  // sliding in
+    EXPECT_TRUE(Lua("assert(okClicks == 0)"));
+    EXPECT_EQ(game->chars, (std::vector<int>{key, key}));
+    for (int t = 0; t < 30; ++t) Hints()->Update();
+    ASSERT_EQ(GBigHint::kShown, big->GetState());
+    Char(key);
+    EXPECT_TRUE(Lua("assert(okClicks == 1)"));
+    EXPECT_EQ(GBigHint::kSlidingOut, big->GetState());
+    EXPECT_EQ(game->chars.size(), 2u);
+    for (int t = 0; t <= 30 && Hints()->GetShownWindow(); ++t) Hints()->Update();
+    ASSERT_FALSE(Hints()->GetShownWindow());
+    Char(key);
+    EXPECT_EQ(game->chars.size(), 3u);
+  }
+
+  Hints()->DetachScene();
+  game->OrphanChild(&scene);
+  wm->PopModal(modal);
 }
 
 TEST_F(HintTest, AHintWithoutAWindowIsDroppedAndTheSceneGoesOn) {

@@ -286,14 +286,19 @@ TEST_F(ControlTest, KeysTheFieldDoesNotTypeGoUpItsAncestorsUntilOneTakesThem) {
 
 // A dialog answers the keys its windows leave as the player would answer
 // them with a click: Escape on its escape button ("btn_Cancel" unless the
-// script names another), Enter in its text field on "btn_Ok"; never on a
-// button the player could not click, nor on a window it does not have.
+// script names another), Enter in its text field on "btn_Ok", and elsewhere
+// on its one button when that is its OK (its escape button, or "btn_Ok");
+// never on a button the player could not click, nor on a window it does
+// not have.
 TEST_F(ControlTest, ADialogAnswersEscapeAndEnterWithItsButtons) {
   const char* const field = "{type = 'TEditText', name = 'f'}";
   const char* const ok = "{type = 'TButton', name = 'btn_Ok', command = function() clicked = 'ok' end}";
   const char* const cancel =
       "{type = 'TButton', name = 'btn_Cancel', command = function() clicked = 'cancel' end}";
   const char* const no = "{type = 'TButton', name = 'no', command = function() clicked = 'no' end}";
+  const char* const yes = "{type = 'TButton', name = 'yes', command = function() clicked = 'yes' end}";
+  const char* const notice =
+      "{type = 'TButton', name = 'notice_ok', command = function() clicked = 'notice' end}";
   const struct {
     const char* what;
     const char* escape;  // the modal's "escape", or null
@@ -311,6 +316,16 @@ TEST_F(ControlTest, ADialogAnswersEscapeAndEnterWithItsButtons) {
       {"Escape: no Cancel", nullptr, {field, ok}, TEvent::kEscape, "<nil>"},
       {"Enter in the field: OK", nullptr, {field, ok, cancel}, TEvent::kEnter, "ok"},
       {"Enter with no field", nullptr, {ok, cancel}, TEvent::kEnter, "<nil>"},
+      {"Enter: the one button, the way out", "notice_ok", {notice}, TEvent::kEnter, "notice"},
+      {"Enter: the one button, OK", nullptr, {ok}, TEvent::kEnter, "ok"},
+      {"Enter: the one button shown",
+       nullptr,
+       {ok, str("{type = 'KeyLog', name = 'w', hidden = true, ") + yes + "}"},
+       TEvent::kEnter,
+       "ok"},
+      {"Enter: a question", "no", {yes, no}, TEvent::kEnter, "<nil>"},
+      {"Enter: one button, neither OK nor the way out", nullptr, {yes}, TEvent::kEnter, "<nil>"},
+      {"Enter in the field: not the way out", nullptr, {field, cancel}, TEvent::kEnter, "<nil>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -10,6 +10,8 @@
 #include "game/GFullScreenGameScene.h"
 #include "game/IMousePointerController.h"
 #include "game/OMousePointerManager.h"
+#include "sdk/TButton.h"
+#include "sdk/TEvent.h"
 #include "sdk/TImage.h"
 #include "sdk/TReport.h"
 #include "sdk/TXmlNode.h"
@@ -220,6 +222,48 @@ TEST_F(NavigatorTest, TheWorldButtonsGlobalNeedsAWorldAndTheChoice) {
   RunLua("notifyWorldButtonClick('old_keep')");
   RunLua("onNavigatorExitClick()");
   EXPECT_EQ(Nav()->GetState(), GNavigator::kTravelCover);
+}
+
+// Escape while the player chooses clicks the selection's way back, its one
+// button outside the destinations. It does nothing while the selection
+// fades in, nor when that button cannot be clicked, nor when two buttons
+// could be it.
+TEST_F(NavigatorTest, EscapeWhileChoosingClicksTheWayBack) {
+  GScene* scene = Play();
+  scene->OnThroughSpaceMagic();
+  while (Nav()->GetState() != GNavigator::kSelectionIn) Beat();
+  Beat();
+  EXPECT_FALSE(Nav()->OnChar(TEvent::kEscape));
+  EXPECT_EQ(Nav()->GetState(), GNavigator::kSelectionIn);
+  BeatsIn(GNavigator::kSelectionIn);
+
+  const struct {
+    const char* what;
+    void (*change)(GTravelSelection*);
+    bool back;
+  } cases[] = {
+      {"the way back", [](GTravelSelection*) {}, true},
+      {"hidden", [](GTravelSelection* s) { s->GetChildWindow("exit")->Show(false); }, false},
+      {"disabled",
+       [](GTravelSelection* s) { static_cast<TButton*>(s->GetChildWindow("exit"))->SetEnabled(false); },
+       false},
+      {"one of two", [](GTravelSelection* s) { s->AdoptChild(new TButton()); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!Nav()) {
+      scene->OnThroughSpaceMagic();
+      while (Nav()->GetState() != GNavigator::kChoosing) Beat();
+    }
+    ASSERT_EQ(Nav()->GetState(), GNavigator::kChoosing);
+    c.change(Nav()->GetSelection());
+    EXPECT_EQ(Nav()->OnChar(TEvent::kEscape), c.back);
+    EXPECT_EQ(Nav()->GetState(), c.back ? GNavigator::kCancelCover : GNavigator::kChoosing);
+    EXPECT_FALSE(Nav()->OnChar(TEvent::kEscape));
+    if (!c.back) RunLua("onNavigatorExitClick()");
+    for (int i = 0; Nav() && i < 1000; ++i) Beat();
+    EXPECT_FALSE(mWnd->GetCurrentScene()->IsPaused());
+  }
 }
 
 TEST_F(NavigatorTest, TheSelectionOffersUnlockedWorldsOtherThanTheCurrentOne) {

@@ -346,6 +346,11 @@ bool GGamePanel::HasItem(const str& name) {
 
 void GGamePanel::Lock() {
   mLocked = true;
+  // The scene pauses for the menu Escape opened in the click's heartbeat,
+  // or for anything else that covers it: the click's request is spent.
+  // Kept, it would open the menu again once play went on (the heartbeat
+  // stands still under the menu, so no update drops it before).
+  mMenuRequest = false;
   GetCurrentInventory()->SetDisabled(true);
   if (mMagicControl) mMagicControl->Lock();
   UpdatePassageButtons();
@@ -482,7 +487,7 @@ void GGamePanel::onGlobeRightButtonClick() {
 
 void GGamePanel::onMenuButtonClick() {
   GScene* scene = CurrentScene();
-  if (scene && !scene->IsPaused()) mMenuRequest = true;
+  if (!mLocked && scene && !scene->IsPaused()) mMenuRequest = true;
 }
 
 TFxSpriteRef GGamePanel::MakeEffect(TXmlNode* node, void (GGamePanel::*remove)()) {

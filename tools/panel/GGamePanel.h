@@ -87,7 +87,8 @@ class GGamePanel : public TWindow {
   int GetKind() const { return mKind; }
   // Locked while the scene is paused or shows a front item: cells refuse
   // clicks, passage arrows are disabled, the magic control is locked and the
-  // menu button is ignored. Done, clear and scrolling stay.
+  // menu button is ignored, a request it made before the lock included.
+  // Done, clear and scrolling stay.
   void Lock();
   void Unlock();
   bool IsLocked() const { return mLocked; }

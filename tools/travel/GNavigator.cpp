@@ -3,7 +3,9 @@
 #include "game/GMousePointer.h"
 #include "game/OGame.h"
 #include "game/OSoundManager.h"
+#include "sdk/TEvent.h"
 #include "sdk/TImage.h"
+#include "sdk/TModalWindow.h"
 #include "sdk/TRenderer.h"
 #include "sdk/TReport.h"
 #include "sdk/TScript.h"
@@ -102,9 +104,19 @@ void GNavigator::BuildSelection() {
   if (!mKeepHome) mSelection->RemoveHomeLocation();
 }
 
+void GNavigator::HoldKeys(bool hold) {
+  TModalWindow* modal = FindParentModal();
+  if (!modal) return;
+  if (hold)
+    modal->SetFocus(this);
+  else if (modal->GetFocus() == this)
+    modal->SetFocus(nullptr);
+}
+
 void GNavigator::SetState(int state) {
   mState = state;
   mTicks = 0;
+  HoldKeys(state == kChoosing);
   OrphanChildren();
   OSoundManager* sound = OSoundManager::GetInstance();
   switch (state) {
@@ -218,6 +230,11 @@ void GNavigator::Tick() {
 void GNavigator::DrawObjects(TWindow* wrapper) {
   T2dScope pass;
   mSpriteRoot->Draw(TDrawSpec());
+}
+
+bool GNavigator::OnChar(int ch) {
+  if (ch != TEvent::kEscape || mState != kChoosing || !mSelection) return false;
+  return TModalWindow::ClickAsPlayer(mSelection->GetStayButton());
 }
 
 void GNavigator::onNavigatorExitClick() {

@@ -54,6 +54,11 @@ class GNavigator : public TWindow, public GVObjectWrapperClient {
   void SetState(int state);
   void Tick();
   void DrawObjects(TWindow* wrapper) override;
+  // Escape while the player chooses clicks the selection's "Stay". The keys
+  // of the game's modal come here first only then; at any other moment, as
+  // during the fades when "Stay" cannot be clicked, they go to the game
+  // window, which ignores Escape while the journey holds the scene.
+  bool OnChar(int ch) override;
 
   // Lua "onNavigatorExitClick" and "notifyWorldButtonClick".
   void onNavigatorExitClick();
@@ -78,6 +83,7 @@ class GNavigator : public TWindow, public GVObjectWrapperClient {
  private:
   void OrphanChildren();
   void Adopt(TWindow* child);
+  void HoldKeys(bool hold);
   void BuildSelection();
   void DeleteSelection();
   // One tick of a fade of `image`; true when it is over: after `ticks`

@@ -5,6 +5,7 @@
 #include "game/OGame.h"
 #include "game/OGameConfig.h"
 #include "sdk/TImage.h"
+#include "sdk/TModalWindow.h"
 #include "sdk/TRenderer.h"
 #include "sdk/TReport.h"
 #include "sdk/TWindowStyle.h"
@@ -164,6 +165,12 @@ void GTravelSelection::RemoveHomeLocation() {
 
 void GTravelSelection::UpdateWorldImages() {
   for (GTravelLocation* location : mLocations) location->UpdateWorldImage();
+}
+
+TButton* GTravelSelection::GetStayButton() {
+  return TModalWindow::OnlyShownButton(this, [](const TWindow* w) {
+    return w->IsKindOf(GTravelLocation::ClassId()) || w->IsKindOf(GTravelButton::ClassId());
+  });
 }
 
 void GTravelSelection::DrawObjects(TWindow* wrapper) {

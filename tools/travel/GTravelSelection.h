@@ -18,6 +18,7 @@
 
 class GBaseInterpolator;
 class GTravelButton;
+class TButton;
 class GVLuaObject;
 class GVObjectWrapper;
 class TImage;
@@ -73,6 +74,10 @@ class GTravelSelection : public TWindow, public GVObjectWrapperClient {
   void RemoveHomeLocation();
   void UpdateWorldImages();
   void DrawObjects(TWindow* wrapper) override;
+  // The way back ("Stay"): the one button the selection shows outside its
+  // locations; null when it shows none or several, since which one backs
+  // out is then the script's secret.
+  TButton* GetStayButton();
 
   const std::vector<GTravelLocation*>& GetLocations() const { return mLocations; }
   const std::vector<TFxSpriteRef>& GetParticles() const { return mParticles; }
