@@ -436,13 +436,6 @@ int OSaveData::ContinueSlot() {
   return last;
 }
 
-bool OSaveData::DeleteSave(int slot) {
-  TXmlNode* save = FindSave(slot);
-  if (!save) return true;
-  mDocument->RemoveChild(save);
-  return Store();
-}
-
 int OSaveData::GetGameId(int slot) {
   TXmlNode* save = FindSave(slot);
   return save ? GameIdOf(save) : 0;

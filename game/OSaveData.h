@@ -89,8 +89,6 @@ class OSaveData {
   // autosave and quick-save slots hold (its named saves included; saves are
   // kept in the order they were written); -1 when those slots are empty.
   static int ContinueSlot();
-  // Deletes the save of `slot` and stores; false when it could not be stored.
-  bool DeleteSave(int slot);
 
   // Which game a save belongs to: every save of one game, from its New game
   // on, carries the same number in "game". 0 for none: an empty slot, or a

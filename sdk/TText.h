@@ -75,7 +75,6 @@ class TEditText : public TText {
   // Shows `text` for the player to keep or replace: the first character
   // typed replaces it whole, while Backspace edits it as typed text.
   void OfferText(const str& text);
-  bool IsOffered() const { return mOffered; }
   void SetMaxLength(int n) { mMaxLen = n; }
   int GetMaxLength() const { return mMaxLen; }
   bool HasFocus() const { return mFocused; }

@@ -2,7 +2,7 @@
 -- a click on "Stay" starts it, and the Escape menu does not open, then or
 -- once the room plays again. While the portal fades in or out, when "Stay"
 -- cannot be clicked, Escape does nothing. Once the journey is over Escape
--- opens the menu as before.
+-- opens the menu.
 
 local demo = require("lib.demo")
 

@@ -18,15 +18,7 @@ end
 -- Load game from the Escape menu: its rows' names, in order.
 local function rows()
   key("escape")
-  demo.click_on("btn_Load")
-  tick(10)
-  assert(top_modal() == "load", tostring(top_modal()))
-  local names = {}
-  for i = 0, 4 do
-    local name = text("load" .. i)
-    if window("load" .. i) == "shown" and name and name ~= "" then names[#names + 1] = name end
-  end
-  return names
+  return saves.listed("load")
 end
 -- The row of `names` named `name`, loaded by two clicks, into the hall.
 local function load_named(names, name)
@@ -42,6 +34,7 @@ local function load_named(names, name)
 end
 
 demo.start_new_game() -- game A
+player_only()
 play_a_game()
 saves.to_menu()
 saves.new_game() -- B

@@ -68,15 +68,19 @@ function saves.continue()
   tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
 end
 
--- Load game on the title: the names its first rows list, in their order.
-function saves.listed()
+-- Load game clicked, on the title or (`modal` "load") in the Escape menu
+-- already open: the names of the rows it shows, in order.
+function saves.listed(modal)
+  modal = modal or "loadmenu"
   demo.click_on("btn_Load")
   tick(10)
-  assert(top_modal() == "loadmenu", tostring(top_modal()))
+  assert(top_modal() == modal, tostring(top_modal()))
   local names = {}
   for i = 0, 4 do
     local name = text("load" .. i)
-    if name and name ~= "" and name ~= "Empty Slot" then names[#names + 1] = name end
+    if window("load" .. i) == "shown" and name and name ~= "" and name ~= "Empty Slot" then
+      names[#names + 1] = name
+    end
   end
   return names
 end
