@@ -104,17 +104,14 @@ void GMainMenu::onNewGameClick() {
 
 void GMainMenu::onLoadGameClick() {
   if (IsStarting()) return;
-  // Only some missions save on their own: a player who saved by hand meets
-  // this first. The slides would play for nothing and the title come back
-  // without a word; the title stays and says why.
   // The last game at its newest save: with autosaves turned off that may
   // be the quick save, or one the player named.
   const int slot = OSaveData::ContinueSlot();
   if (slot < 0) {
-    Report("no autosave or quick save to continue; the player stays in the menu");
-    ONotices::Push("notice_no_autosave",
-                   "There is no game to continue: the game has not saved itself on the way yet. A game you "
-                   "saved yourself can be chosen with Load game.");
+    // The slides would play for nothing and the title come back without a
+    // word; the title stays and says why.
+    Report("no saved game to continue; the player stays in the menu");
+    ONotices::Push("notice_no_autosave", "There is no game to continue: no game has been saved yet.");
     return;
   }
   mStartSlot = slot;

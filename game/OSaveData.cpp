@@ -416,21 +416,26 @@ int OSaveData::ContinueSlot() {
   std::unique_ptr<TXmlNode> doc = Parse(ReadPreference(), CurrentUser());
   if (!doc) return -1;
   // The document keeps saves in the order they were last written, and
-  // moving a save aside or back keeps its place.
+  // moving a save aside or back keeps its place. The last game is the one
+  // the autosave and quick-save slots hold; a game that made neither
+  // (autosaves off, no 't') is the one whose save was written last.
   int last = -1, game = 0;
+  bool inSlots = false;
   for (size_t i = 0; i < doc->GetChildCount(); ++i) {
     const TXmlNode* save = doc->GetChildAt(i);
     const int slot = SlotOf(save);
-    if (slot == kAutosaveSlot || slot == kQuickSaveSlot) {
-      last = slot;
-      game = GameIdOf(save);
-    }
+    const bool own = slot == kAutosaveSlot || slot == kQuickSaveSlot;
+    if (slot < 0 || (inSlots && !own)) continue;
+    inSlots = inSlots || own;
+    last = slot;
+    game = GameIdOf(save);
   }
   if (last < 0 || game <= 0) return last;
   for (size_t i = 0; i < doc->GetChildCount(); ++i) {
     const TXmlNode* save = doc->GetChildAt(i);
     const int slot = SlotOf(save);
-    if (slot < 0 || GameIdOf(save) != game || save->HasAttribute(kAsideAttr)) continue;
+    // A game that holds the slots has no save of its own kept aside.
+    if (slot < 0 || GameIdOf(save) != game || (inSlots && save->HasAttribute(kAsideAttr))) continue;
     last = slot;
   }
   return last;

@@ -85,9 +85,10 @@ class OSaveData {
   // or quick save moved aside, its name the game's, not one the player
   // typed.
   static std::vector<bool> GetAsideSlots();
-  // The slot Continue takes up: the save written last of the game that the
-  // autosave and quick-save slots hold (its named saves included; saves are
-  // kept in the order they were written); -1 when those slots are empty.
+  // The slot Continue takes up: the save written last of the last game
+  // (saves are kept in the order they were written), of any kind. The last
+  // game is the one the autosave and quick-save slots hold, else the one
+  // whose save was written last. -1 when there is no save at all.
   static int ContinueSlot();
 
   // Which game a save belongs to: every save of one game, from its New game

@@ -135,8 +135,9 @@ TEST_F(MainMenuTest, WithoutSlidesTheGameStartsRightAfterTheSlideOut) {
 
 // Continue takes the last game up at the save it wrote last: the later of
 // the autosave and the quick save, or a save of the same game the player
-// named after both; never another game's, nor one kept aside. Without an
-// autosave or quick save the title stays and tells the player on screen.
+// named after both; never another game's, nor one kept aside. A game that
+// made neither is taken up at the save written last, of whatever kind.
+// Without any save the title stays and tells the player on screen.
 TEST_F(MainMenuTest, ContinueTakesUpTheLastGamesNewestSave) {
   const struct {
     const char* saves;
@@ -149,7 +150,14 @@ TEST_F(MainMenuTest, ContinueTakesUpTheLastGamesNewestSave) {
       {R"(<save save_name="Autosave" ind="0" game="3"/><save save_name="other" ind="4" game="2"/>)"
        R"x(<save save_name="Game 3, Hall (quick)" ind="5" game="3" aside="1"/>)x",
        0},
-      {R"(<save save_name="mine" ind="4" game="3"/>)", -1},
+      {R"(<save save_name="mine" ind="4" game="3"/>)", 4},
+      {R"(<save save_name="mine" ind="4" game="3"/><save save_name="later" ind="2" game="3"/>)", 2},
+      // With the slots empty, a save kept aside counts as its game's.
+      {R"x(<save save_name="Game 3, Hall (quick)" ind="5" game="3" aside="1"/>)x"
+       R"(<save save_name="theirs" ind="3" game="2"/>)", 3},
+      {R"(<save save_name="theirs" ind="3" game="2"/>)"
+       R"x(<save save_name="Game 3, Hall (quick)" ind="5" game="3" aside="1"/>)x", 5},
+      {R"(<save save_name="old" ind="7"/>)", 7},
       {"", -1},
   };
   for (const auto& c : cases) {
