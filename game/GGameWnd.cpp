@@ -732,23 +732,26 @@ bool GGameWnd::LoadGame(int slot) {
   // A save of no game known goes on as a game of its own: its own saves
   // from now on are told apart from every other game's.
   mGameId = game > 0 ? game : OSaveData::GetInstance()->NewGameId();
-  // The autosave and quick save are Continue's and 'x''s, whatever they
-  // hold; a save the player chose from the save window's slots is another
-  // game's or this one's.
-  if (slot >= OSaveData::kFirstWindowSlot) TakeOverSaveSlots();
+  if (TakesSlotsOver(slot)) TakeOverSaveSlots();
   return true;
 }
 
+bool GGameWnd::TakesSlotsOver(int slot) {
+  // The autosave and quick save are Continue's and 'x''s, whatever they
+  // hold: loading them is the running game's own. A save the player chose
+  // from the save window's slots is another game's or this one's.
+  return slot < 0 || slot >= OSaveData::kFirstWindowSlot;
+}
+
 bool GGameWnd::IsAnotherGame(int slot) {
-  if (slot < OSaveData::kFirstWindowSlot || !OSaveData::HasSave(slot)) return false;
+  if (slot < 0 || !TakesSlotsOver(slot) || !OSaveData::HasSave(slot)) return false;
   const int game = OSaveData::GetInstance()->GetGameId(slot);
   return game == 0 || game != mGameId;
 }
 
 OSaveData::TakeOver GGameWnd::PlanTakeOver(int slot, int leaving, bool quickWaiting) {
-  // The autosave and quick save are the running game's own: loading them
-  // moves nothing, nor does an empty slot, which loads nothing.
-  if (slot >= 0 && (slot < OSaveData::kFirstWindowSlot || !OSaveData::HasSave(slot))) return {};
+  // An empty slot loads nothing, so it moves nothing.
+  if (!TakesSlotsOver(slot) || (slot >= 0 && !OSaveData::HasSave(slot))) return {};
   OSaveData* data = OSaveData::GetInstance();
   // As TakeOverSaveSlots tells games apart: a save of no game known is
   // loaded as a game of its own, so every save there is another game's.

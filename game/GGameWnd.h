@@ -78,6 +78,10 @@ class GGameWnd : public TWindow {
   // and quick-save slots hold makes those slots the loaded game's, as a new
   // game does.
   bool LoadGame(int slot);
+  // Whether starting from `slot` makes the autosave and quick-save slots
+  // the started game's: a new game (below 0) and a load of a save-window
+  // slot do; a load of those two slots moves nothing.
+  static bool TakesSlotsOver(int slot);
   // Whether loading `slot` leaves the running game for another: a save of
   // the save window's slots of another game, or of no game known.
   bool IsAnotherGame(int slot);

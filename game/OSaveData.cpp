@@ -63,7 +63,7 @@ int SlotOf(const TXmlNode* save) {
   return slot >= 0 && slot <= kMaxSlot && ind == str::format("%d", slot) ? slot : -1;
 }
 
-TXmlNode* Find(TXmlNode* doc, int slot) {
+TXmlNode* Find(const TXmlNode* doc, int slot) {
   if (!doc) return nullptr;
   for (size_t i = 0; i < doc->GetChildCount(); ++i)
     if (SlotOf(doc->GetChildAt(i)) == slot) return doc->GetChildAt(i);
@@ -270,14 +270,63 @@ str OSaveData::SlotName(int slot) {
 }
 
 namespace {
+// The slot (the autosave or the quick save) a save kept aside came from, by
+// its marker; -1 for none, or one no move writes.
+int AsideKind(const TXmlNode* save) {
+  const str kind = save->GetAttribute(kAsideAttr);
+  return kind == "0" ? OSaveData::kAutosaveSlot : kind == "1" ? OSaveData::kQuickSaveSlot : -1;
+}
+
+// The name a save of `slot` takes when moved aside, before any " (2)":
+// which game, where it was saved and which kind of save.
+str AsideBase(const TXmlNode* save, int slot) {
+  const int game = save ? OSaveData::GameIdOf(save) : 0;
+  // A save of an older build carries no game number.
+  const str who = game > 0 ? Words("save_game_number", "Game %s", str::format("%d", game))
+                           : Words("save_earlier_game", "Old game");
+  const str place = PlaceName(save ? OGame::SavedSceneId(save) : str());
+  return slot == OSaveData::kQuickSaveSlot ? Words("save_aside_quicksave", "%s, %s (quick)", who, place)
+                                           : Words("save_aside_autosave", "%s, %s (auto)", who, place);
+}
+
+// Whether `save` is what a move aside made of a game's autosave or quick
+// save: in a save-window slot, marked with the slot it came from, named as
+// the move named it, the only one of its game and kind, of a game that does
+// not hold that slot. A marker anywhere else (a damaged document: play
+// writes none) is not trusted: that save is a row of its own, never
+// deleted or renamed by a move.
+bool IsKeptAside(const TXmlNode* doc, const TXmlNode* save) {
+  const int kind = AsideKind(save);
+  const int game = OSaveData::GameIdOf(save);
+  if (SlotOf(save) < OSaveData::kFirstWindowSlot || kind < 0 || game <= 0) return false;
+  const TXmlNode* held = Find(doc, kind);
+  if (held && OSaveData::GameIdOf(held) == game) return false;
+  for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+    const TXmlNode* other = doc->GetChildAt(i);
+    if (other != save && SlotOf(other) >= OSaveData::kFirstWindowSlot && OSaveData::GameIdOf(other) == game &&
+        AsideKind(other) == kind)
+      return false;
+  }
+  const str base = AsideBase(save, kind);
+  const str name = save->GetAttribute(kNameAttr);
+  if (name == base) return true;
+  // " (2)", " (3)" ... as AsideNameIn numbers a name already taken.
+  if (name.size() <= base.size() + 3 || name.compare(0, base.size(), base) != 0) return false;
+  const str number = name.substr(base.size() + 2, name.size() - base.size() - 3);
+  const int n = number.to_int();
+  return name.compare(base.size(), 2, " (") == 0 && name.back() == ')' && n >= 2 &&
+         number == str::format("%d", n);
+}
+
 // The save-window save that `game` kept aside from `slot` (the autosave or
-// the quick save), or null.
+// the quick save), or null. Markers are trusted here: Rearrange has taken
+// away those IsKeptAside cannot account for.
 TXmlNode* FindAside(TXmlNode* doc, int game, int slot) {
   if (game <= 0) return nullptr;
   for (size_t i = 0; i < doc->GetChildCount(); ++i) {
     TXmlNode* save = doc->GetChildAt(i);
     if (SlotOf(save) >= OSaveData::kFirstWindowSlot && OSaveData::GameIdOf(save) == game &&
-        save->GetAttribute(kAsideAttr) == str::format("%d", slot))
+        AsideKind(save) == slot)
       return save;
   }
   return nullptr;
@@ -296,14 +345,7 @@ int FirstFreeWindowSlot(TXmlNode* doc) {
 
 // The one name-taking rule of AsideName, on the document in hand.
 str AsideNameIn(const TXmlNode* doc, const TXmlNode* save, int slot) {
-  const int game = save ? OSaveData::GameIdOf(save) : 0;
-  // A save of an older build carries no game number.
-  const str who = game > 0 ? Words("save_game_number", "Game %s", str::format("%d", game))
-                           : Words("save_earlier_game", "Old game");
-  const str place = PlaceName(save ? OGame::SavedSceneId(save) : str());
-  const str base = slot == OSaveData::kQuickSaveSlot
-                       ? Words("save_aside_quicksave", "%s, %s (quick)", who, place)
-                       : Words("save_aside_autosave", "%s, %s (auto)", who, place);
+  const str base = AsideBase(save, slot);
   // One game saved twice at one place, or a content tree whose words leave
   // the game or the place out, still gives rows the player can tell apart.
   auto taken = [&](const str& name) {
@@ -320,7 +362,23 @@ str AsideNameIn(const TXmlNode* doc, const TXmlNode* save, int slot) {
 
 // TakeSlotsFor's moves, made on `doc`; how many saves found no row (then
 // `doc` is half moved and must be thrown away). `plan` tells what moves.
-int Rearrange(TXmlNode* doc, int game, OSaveData::TakeOver* plan) {
+// With `user` at -2 or above, what is not trusted is reported as that
+// player's.
+int Rearrange(TXmlNode* doc, int game, OSaveData::TakeOver* plan, int user = -2) {
+  // Judged before anything moves: a move changes what the slots hold.
+  std::vector<TXmlNode*> untrusted;
+  for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+    TXmlNode* save = doc->GetChildAt(i);
+    if (save->HasAttribute(kAsideAttr) && !IsKeptAside(doc, save)) untrusted.push_back(save);
+  }
+  for (TXmlNode* save : untrusted) {
+    if (user >= -1)
+      Report(
+          "save data of player %d: the save \"%s\" in slot \"%s\" is marked as a game's own kept aside, "
+          "which it cannot be; it stays a save of its own",
+          user, save->GetAttribute(kNameAttr).c_str(), save->GetAttribute(kSlotAttr).c_str());
+    save->RemoveAttribute(kAsideAttr);
+  }
   const int kinds[] = {OSaveData::kAutosaveSlot, OSaveData::kQuickSaveSlot};
   TXmlNode* going[2] = {nullptr, nullptr};
   for (int k : kinds) {
@@ -344,13 +402,10 @@ int Rearrange(TXmlNode* doc, int game, OSaveData::TakeOver* plan) {
   for (int k : kinds) {
     TXmlNode* save = going[k];
     if (!save) continue;
-    int row = -1;
-    // The one this game kept aside before is older: it makes room.
-    if (TXmlNode* earlier = FindAside(doc, OSaveData::GameIdOf(save), k)) {
-      row = SlotOf(earlier);
-      doc->RemoveChild(earlier);
-    }
-    if (row < 0) row = FirstFreeWindowSlot(doc);
+    // No save of its game is kept aside as this kind: that one came back
+    // when the game took the slots, and any other is untrusted above. So a
+    // move deletes nothing.
+    const int row = FirstFreeWindowSlot(doc);
     if (row < 0) {
       ++missing;
       continue;
@@ -383,7 +438,7 @@ bool OSaveData::TakeSlotsFor(int game) {
   Reload();
   TakeOver plan;
   const str before = mDocument->AsString();
-  const int missing = Rearrange(mDocument.get(), game, &plan);
+  const int missing = Rearrange(mDocument.get(), game, &plan, mUserIndex);
   if (missing > 0) {
     Report("save data of player %d: no free save slot to keep %d save(s) of another game in; nothing moved",
            mUserIndex, missing);
@@ -405,7 +460,7 @@ std::vector<bool> OSaveData::GetAsideSlots() {
   for (size_t i = 0; doc && i < doc->GetChildCount(); ++i) {
     const TXmlNode* save = doc->GetChildAt(i);
     const int slot = SlotOf(save);
-    if (slot < kFirstWindowSlot || !save->HasAttribute(kAsideAttr)) continue;
+    if (!IsKeptAside(doc.get(), save)) continue;
     if (aside.size() <= size_t(slot)) aside.resize(slot + 1, false);
     aside[slot] = true;
   }

@@ -69,11 +69,13 @@ class OSaveData {
   // Makes the autosave and quick-save slots `game`'s (0 or a new number: a
   // game no save carries). What they hold of another game moves to a save-
   // window slot, named by AsideName and marked as that game's autosave or
-  // quick save, in the place of the one that game kept aside before: a game
-  // not playing keeps one of each aside, never more. `game`'s own autosave
-  // and quick save kept aside come back, under their slot names. Saves move
-  // as they were written; one store does it all. False (reported) when a
-  // save would find no slot or the store fails: then nothing changed.
+  // quick save; `game`'s own autosave and quick save kept aside come back,
+  // under their slot names, so a game not playing keeps one of each aside.
+  // Saves move as they were written; one store does it all, and deletes no
+  // save. A save marked as kept aside that no move can have made (a
+  // damaged document) loses its marker and stays a row of its own. False
+  // (reported) when a save would find no slot or the store fails: then
+  // nothing changed.
   bool TakeSlotsFor(int game);
   // The name the save of `slot` (the autosave or the quick save) takes when
   // it is moved aside for another game: which game, where it was saved and
@@ -83,7 +85,7 @@ class OSaveData {
   str AsideName(int slot);
   // By slot, as GetSaveNames: whether the save there is a game's autosave
   // or quick save moved aside, its name the game's, not one the player
-  // typed.
+  // typed. Only a marker a move can have made counts.
   static std::vector<bool> GetAsideSlots();
   // The slot Continue takes up: the save written last of the last game
   // (saves are kept in the order they were written), of any kind. The last

@@ -561,17 +561,19 @@ TEST_F(GameWndTest, LoadingAGameBringsItsOwnAutosaveAndQuickSaveBack) {
     EXPECT_EQ(Flag(), "A quick");  // B's quick save, made as A's was
     EXPECT_EQ(mWnd->GetGameId(), b);
   }
-  // One kept aside before (by an older build, or a document put together
-  // by hand) is replaced, not added to, when its game moves aside again:
-  // one autosave and one quick save a game.
+  // A marker no move can have made (a hand save's, of the game that holds
+  // that slot) costs nothing when that game moves aside again: the save
+  // stays a row of its own, and the game's autosave takes a row beside it.
   ASSERT_TRUE(mWnd->LoadGame(RowOf(a, 0)));
   OSaveData* data = OSaveData::GetInstance();
   data->CreateSave(9, "stale", a)->SetAttribute("aside", "0");
   ASSERT_TRUE(data->Store());
   ASSERT_TRUE(mWnd->LoadGame(RowOf(b, 1)));
-  EXPECT_EQ(SaveSlots().size(), rows);
-  EXPECT_EQ(RowOf(a, 0), 9);
-  EXPECT_NE(Held(9).find("A auto"), str::npos) << Held(9);
+  EXPECT_EQ(SaveSlots().size(), rows + 1);
+  EXPECT_NE(RowOf(a, 0), 9);
+  EXPECT_NE(Held(RowOf(a, 0)).find("A auto"), str::npos) << Held(RowOf(a, 0));
+  EXPECT_EQ(data->FindSave(9)->GetAttribute("save_name"), "stale");
+  EXPECT_FALSE(data->FindSave(9)->HasAttribute("aside"));
 }
 
 // The save window's saves of each game: loading one of another game (or of
@@ -662,6 +664,78 @@ TEST_F(GameWndTest, ALoadOfTheRunningGamesOwnSaveKeepsItsAutosave) {
   EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("at"), "named");
   EXPECT_EQ(data->FindSave(0)->AsString(), autosave);
   EXPECT_EQ(SaveSlots(), (std::vector<str>{"2:mine", "0:Autosave", "3:Old game, Living room (quick)"}));
+}
+
+// Another game starts only where the saves it moves aside find rows: a
+// load of another game's save and a new game are refused while a row is
+// missing, and nothing changes; with just enough rows they go ahead. The
+// game left writes its autosave as it goes, unless autosaves are off: then
+// it needs one row fewer.
+TEST_F(GameWndTest, WithNoRoomToKeepTheSlotsAsideNoOtherGameStarts) {
+  enum Way { kLoad, kNewGame, kLeaveForLoad };
+  const struct {
+    const char* what;
+    Way way;
+    bool autosaveOff;
+    int free;  // save-window slots left free
+    bool starts;
+  } cases[] = {
+      {"a load, a row short", kLoad, false, 1, false},
+      {"a load, rows enough", kLoad, false, 2, true},
+      {"a new game, a row short", kNewGame, false, 1, false},
+      {"a new game, rows enough", kNewGame, false, 2, true},
+      {"a load leaving a game that will autosave", kLeaveForLoad, false, 1, false},
+      {"a load leaving a game with autosaves off", kLeaveForLoad, true, 1, true},
+  };
+  TPrefs* prefs = OUsersManager::GetInstance()->GetPrefs();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    prefs->SetInt("autosaveoff", 0, 0, true);
+    prefs->SetStr("save", OSaveData::kEmptyDocument, 0);
+    delete mWnd;
+    Play();  // game A, with its autosave
+    const int a = mWnd->GetGameId();
+    mWnd->OnKeyDown('t', 0);
+    OSaveData* data = OSaveData::GetInstance();
+    // A's quick save, as another game's ("Other", slot 2) that would load;
+    // a game that has made no autosave of its own (autosaves off at its
+    // start) leaves one as it goes only while autosaves are on.
+    TXmlNode other;
+    ASSERT_TRUE(other.ParseString(data->FindSave(1)->AsString()));
+    other.SetAttribute("ind", "2");
+    other.SetAttribute("game", "99");
+    str doc = "<save_data>";
+    if (c.way != kLeaveForLoad) doc += data->FindSave(0)->AsString();
+    doc += data->FindSave(1)->AsString() + other.AsString();
+    for (int slot = 3; slot <= OSaveData::kLastSlot - c.free; ++slot)
+      doc += str::format("<save save_name=\"Old %d\" ind=\"%d\" game=\"99\"/>", slot, slot);
+    doc += "</save_data>";
+    prefs->SetStr("save", doc, 0);
+    data->Reload();
+    ASSERT_EQ(data->GetGameId(2), 99);
+    prefs->SetInt("autosaveoff", c.autosaveOff ? 1 : 0, 0, true);
+    const str before = OSaveData::ReadPreference();
+    bool started = false;
+    switch (c.way) {
+      case kLoad:
+        started = mWnd->LoadGame(2);
+        EXPECT_EQ(mWnd->GetGameId(), started ? 99 : a);
+        break;
+      case kNewGame:
+        delete mWnd;
+        mWnd = MakeWindow();
+        started = mWnd->StartGame(-1);
+        break;
+      case kLeaveForLoad:
+        started = GGameWnd::HasRoomToTakeOverSaveSlots(2, a);
+        break;
+    }
+    EXPECT_EQ(started, c.starts);
+    if (!started) {
+      EXPECT_EQ(OSaveData::ReadPreference(), before);
+    }
+  }
+  prefs->SetInt("autosaveoff", 0, 0, true);
 }
 
 // Leaving the game ("saveGameOnLeaving", which the menu's and the quit

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "ShellTestUtil.h"
 #include "game/ONotices.h"
 #include "sdk/TPlatform.h"
@@ -114,6 +116,66 @@ TEST_F(SaveDataTest, ASaveMovedAsideSaysWhichGameAndWhere) {
   for (const auto& c : cases) {
     prefs()->SetStr("save", "<save_data>" + c.others + save(c.slot, c.game, c.scene) + "</save_data>", 0);
     EXPECT_EQ(OSaveData::GetInstance()->AsideName(c.slot), c.name) << c.others;
+  }
+}
+
+// A marker of a save kept aside that no move can have made (a damaged
+// document) costs only that marker: the save stays a row of its own under
+// its name, never deleted, renamed or taken for its game's own, while the
+// game's true saves move as ever. Each row: slot:name, and "*" plus the
+// kind where a save is marked.
+TEST_F(SaveDataTest, ADamagedAsideMarkerCostsOnlyItsOwnSave) {
+  auto save = [](int slot, int game, const char* name, const char* aside = nullptr) {
+    str text = str::format("<save save_name=\"%s\" ind=\"%d\" game=\"%d\"", name, slot, game);
+    if (aside) text += str::format(" aside=\"%s\"", aside);
+    return text + "/>";
+  };
+  auto rows = [] {
+    std::vector<str> rows;
+    TXmlNode* doc = OSaveData::GetInstance()->GetDocument();
+    for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+      const TXmlNode* s = doc->GetChildAt(i);
+      str row = s->GetAttribute("ind") + ":" + s->GetAttribute("save_name");
+      if (s->HasAttribute("aside")) row += "*" + s->GetAttribute("aside");
+      rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    str joined;
+    for (const str& row : rows) joined += (joined.empty() ? "" : " | ") + row;
+    return joined;
+  };
+  const struct {
+    const char* what;
+    str saves;
+    int game;  // the slots are made this game's
+    str after;
+  } cases[] = {
+      {"a hand save marked, its game moving aside",
+       save(0, 3, "Autosave") + save(1, 3, "Quick save") + save(2, 3, "Mine", "1"), 4,
+       "2:Mine | 3:Game 3, Somewhere (auto)*0 | 4:Game 3, Somewhere (quick)*1"},
+      {"a hand save marked, its game coming back", save(0, 4, "Autosave") + save(2, 3, "Mine", "1"), 3,
+       "2:Mine | 3:Game 4, Somewhere (auto)*0"},
+      {"two of one game and kind",
+       save(0, 4, "Autosave") + save(2, 3, "Game 3, Somewhere (quick)", "1") +
+           save(3, 3, "Game 3, Somewhere (quick) (2)", "1"),
+       3, "2:Game 3, Somewhere (quick) | 3:Game 3, Somewhere (quick) (2) | 4:Game 4, Somewhere (auto)*0"},
+      {"one of the game holding that slot",
+       save(1, 3, "Quick save") + save(2, 3, "Game 3, Somewhere (quick)", "1"), 4,
+       "2:Game 3, Somewhere (quick) | 3:Game 3, Somewhere (quick) (2)*1"},
+      {"a kind no move writes", save(0, 4, "Autosave") + save(2, 3, "Game 3, Somewhere (quick)", "7"), 3,
+       "2:Game 3, Somewhere (quick) | 3:Game 4, Somewhere (auto)*0"},
+      // What a move made comes back, numbered or not.
+      {"true ones",
+       save(0, 4, "Autosave") + save(2, 3, "Game 3, Somewhere (quick) (2)", "1") +
+           save(3, 3, "Game 3, Somewhere (auto)", "0"),
+       3, "0:Autosave | 1:" + OSaveData::SlotName(1) + " | 2:Game 4, Somewhere (auto)*0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    prefs()->SetStr("save", "<save_data>" + c.saves + "</save_data>", 0);
+    ASSERT_TRUE(OSaveData::GetInstance()->TakeSlotsFor(c.game));
+    OSaveData::GetInstance()->Reload();
+    EXPECT_EQ(rows(), c.after);
   }
 }
 

@@ -6,13 +6,7 @@
 local demo = require("lib.demo")
 local saves = require("lib.saves")
 
-demo.enter_name()
-tick(10)
-demo.click_on("btn_Options")
-tick(10)
-demo.click_on("autosave")
-demo.click_on("btn_Ok")
-tick(10)
+saves.title_autosave_off()
 saves.new_game_with_lamp()
 
 key("escape")

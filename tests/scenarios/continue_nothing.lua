@@ -1,16 +1,11 @@
--- "Continue" with neither an autosave (turned off) nor a quick save: the
--- title stays (its panel does not slide out, no entry slide shows) and a
+-- "Continue" with no save at all (autosaves off, nothing saved by hand):
+-- the title stays (its panel does not slide out, no entry slide shows) and a
 -- notice says there is no game to continue.
 local demo = require("lib.demo")
+local saves = require("lib.saves")
 
 -- A new game saves itself at its start unless autosaves are off.
-demo.enter_name()
-tick(10)
-demo.click_on("btn_Options")
-tick(10)
-demo.click_on("autosave")
-demo.click_on("btn_Ok")
-tick(10)
+saves.title_autosave_off()
 demo.start_new_game()
 demo.close_hints()
 key("escape")

@@ -62,6 +62,18 @@ function saves.toggle_autosave()
   tick(1)
 end
 
+-- At the first start: the name entered, then autosaves turned off in the
+-- title's options.
+function saves.title_autosave_off()
+  demo.enter_name()
+  tick(10)
+  demo.click_on("btn_Options")
+  tick(10)
+  demo.click_on("autosave")
+  demo.click_on("btn_Ok")
+  tick(10)
+end
+
 -- Continue on the title, until the game's screen is up.
 function saves.continue()
   click(110, 342)
