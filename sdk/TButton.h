@@ -37,8 +37,8 @@ class TButton : public TWindow {
   void SetLabel(const str& label);
   // The whole label, whatever is drawn of it.
   const str& GetLabel() const { return mLabel; }
-  // The label as drawn, centred: itself when it fits the button, else
-  // shortened (TFont::Shorten) to keep kLabelMargin free at each side.
+  // The label as drawn, centred: itself when it fits the button less
+  // kLabelMargin at each side, else shortened to fit there (TFont::Shorten).
   const str& GetShownLabel();
   // Where the label is drawn, local to the button; empty without one.
   TRect GetLabelRect();

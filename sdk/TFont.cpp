@@ -152,20 +152,54 @@ int Width(const str& font, int size, const str& text) {
   return int(TFont::MeasureText(font, size, text).x);
 }
 
+// Where the parenthesised group that closes the text's first `end` bytes
+// (spaces after it aside) begins: at the space before it, when there is
+// one; npos when those bytes do not end with a whole group.
+size_t GroupBefore(const str& text, size_t end) {
+  while (end > 0 && text[end - 1] == ' ') --end;
+  if (end == 0 || text[end - 1] != ')') return str::npos;
+  int depth = 0;
+  for (size_t at = end; at-- > 0;) {
+    if (text[at] == ')') {
+      ++depth;
+    } else if (text[at] == '(' && --depth == 0) {
+      return at > 0 && text[at - 1] == ' ' ? at - 1 : at;
+    }
+  }
+  return str::npos;
+}
+
+// The end of a text too wide for `width` px that is drawn after the "...":
+// what tells apart names that share their beginning. Its last words up to a
+// third of the width; its trailing parenthesised groups, when they are
+// wider, up to half (a name's kind and number, "(quick) (2)", read
+// together); else, when its last word alone is wider than a third, as many
+// of its last characters as fit a third.
+str KeptEnd(const str& font, int size, const str& text, int width) {
+  str words;
+  for (size_t space = text.rfind(' '); space != str::npos && space > 0; space = text.rfind(' ', space - 1)) {
+    const str end = text.substr(space);
+    if (Width(font, size, end) > width / 3) break;
+    words = end;
+  }
+  str groups;
+  for (size_t start = GroupBefore(text, text.size()); start != str::npos; start = GroupBefore(text, start)) {
+    const str end = text.substr(start);
+    if (Width(font, size, end) > width / 2) break;
+    groups = end;
+  }
+  if (groups.size() > words.size()) return groups;
+  if (!words.empty()) return words;
+  return TFont::KeepEnd(font, size, text, width / 3);
+}
+
 }  // namespace
 
 str TFont::Shorten(const str& font, int size, const str& text, int width, int margin) {
-  if (text.empty() || Width(font, size, text) <= width) return text;
   width -= 2 * margin;
+  if (text.empty() || Width(font, size, text) <= width) return text;
   if (Width(font, size, kEllipsis) > width) return str();
-  // The last words, up to a third of the width: what tells apart names that
-  // share their beginning.
-  str tail;
-  for (size_t space = text.rfind(' '); space != str::npos && space > 0; space = text.rfind(' ', space - 1)) {
-    const str words = text.substr(space);
-    if (Width(font, size, words) > width / 3) break;
-    tail = words;
-  }
+  str tail = KeptEnd(font, size, text, width);
   // The longest beginning that fits before the ellipsis and the tail; the
   // drawn part of a text is never longer than kMaxTextBytes.
   auto head = [&](const str& end) {

@@ -14,12 +14,13 @@ class TFont {
                                 int wrapWidth = 0);
   // Size in pixels of the text as one line.
   static TPoint MeasureText(const str& font, int size, const str& text);
-  // The text as one line within `width` px: the text itself when it fits;
-  // else shortened to fit `width` less `margin` at each side (clear of a
-  // frame drawn at the edges): its beginning, "..." and, when they are short,
-  // its last words (names alike but for their ends, "... (2)" and "... (3)",
-  // still read apart); "..." alone when nothing more fits, and nothing when
-  // not even that. Cut before whole characters.
+  // The text as one line within `width` px less `margin` at each side (clear
+  // of a frame drawn at the edges): the text itself when it fits there; else
+  // shortened to fit: its beginning, "..." and an end that tells apart names
+  // alike but for their ends (its last short words, its trailing
+  // parenthesised groups such as "(quick) (2)", or else its last
+  // characters); "..." alone when nothing more fits, and nothing when not
+  // even that. Cut before whole characters.
   static str Shorten(const str& font, int size, const str& text, int width, int margin = 0);
   // The longest end of the text, from a whole character on, that fits
   // `width` px as one line: what a field being typed into shows.

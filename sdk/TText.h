@@ -24,11 +24,12 @@ class TText : public TWindow {
   enum Align { kLeft = 0, kCenter = 1, kRight = 2 };
   void SetAlign(int align);
   void SetWrap(bool wrap);
-  // How a one-line text wider than the window is drawn: in full, running
+  // How a one-line text too wide for the window is drawn: in full, running
   // past its edge (kRunOver: the content's own words, written to fit);
-  // shortened around "..." (kShorten, see TFont::Shorten: names the player
-  // or the game made, of any length), kShortenMargin px clear of each edge;
-  // or its end kept, cut at the left (kKeepEnd: what is being typed). A
+  // shortened around "..." to keep kShortenMargin px clear of each edge,
+  // as is any text that does not fit inside those margins (kShorten, see
+  // TFont::Shorten: names the player or the game made, of any length); or
+  // its end kept, cut at the left (kKeepEnd: what is being typed). A
   // wrapped text is drawn in full.
   enum Fit { kRunOver = 0, kShorten = 1, kKeepEnd = 2 };
   enum { kShortenMargin = 8 };  // px

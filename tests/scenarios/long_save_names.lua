@@ -3,6 +3,9 @@
 -- drawn shortened inside their row of the title's Load game, and of the save
 -- window; the row still holds the whole name, the one chosen shows it, and
 -- the save window's name field shows the end of a long name within itself.
+-- Names that differ only in their last letter read apart in the rows and in
+-- the chosen-name box, and a name a little narrower than its row is drawn
+-- shortened clear of the row's frame, as a wider one is.
 
 local demo = require("lib.demo")
 
@@ -16,12 +19,14 @@ local document = table.concat({
   "</save_data>"}, "\n")
 
 -- Whether the drawn text of `name` lies inside the window `inside` (itself
--- by default); its drawn words.
-local function drawn_inside(name, inside)
+-- by default), `margin` px (0 by default) clear of its left and right
+-- edges; its drawn words.
+local function drawn_inside(name, inside, margin)
   local shown, x, y, w, h = drawn_text(name)
   assert(shown and w > 0, name .. ": nothing drawn")
   local bx, by, bw, bh = window_rect(inside or name)
-  assert(x >= bx and x + w <= bx + bw and y >= by and y + h <= by + bh,
+  margin = margin or 0
+  assert(x >= bx + margin and x + w <= bx + bw - margin and y >= by and y + h <= by + bh,
     string.format("%s: \"%s\" drawn at %d..%d, its box %d..%d", name, shown, x, x + w, bx, bx + bw))
   return shown
 end
@@ -60,6 +65,7 @@ for i, name in ipairs({third, second, typed}) do
 end
 assert(shown[1] ~= shown[2], "two saves read alike: " .. shown[1])
 assert(shown[1]:sub(1, 11) == "Game 1000, " and shown[1]:sub(-4) == " (3)", shown[1])
+assert(shown[2]:find("... (quick) (2)", 1, true), "the kind is lost: " .. shown[2])
 
 -- The row chosen names its save whole, and draws it inside its own box.
 demo.click_on("load2")
@@ -69,6 +75,35 @@ assert(chosen ~= typed and chosen:sub(1, 12) == "A game named", chosen)
 demo.click_on("load0")
 assert(text("selected_slot") == third)
 drawn_inside("selected_slot")
+demo.click_on("btn_Cancel")
+tick_until(function() return top_modal() == "mainmenu" end, 100, "the title again")
+
+-- Two names of the most letters the name field takes, apart only in the
+-- last, and one just narrower than its row: each row keeps its margin of
+-- 8 px, and the two read apart, in their rows and once chosen.
+local mw1, mw2 = "MWMWMWMWMWMWMWMWMWMWMWM1", "MWMWMWMWMWMWMWMWMWMWMWM2"
+local lamp = "The lamp by the river at dusk, lit"
+set_save_document(table.concat({
+  "<save_data>",
+  '  <save save_name="' .. mw1 .. '" ind="2"/>',
+  '  <save save_name="' .. mw2 .. '" ind="3"/>',
+  '  <save save_name="' .. lamp .. '" ind="4"/>',
+  "</save_data>"}, "\n"))
+demo.click_on("btn_Load")
+tick_until(function() return select(1, window_rect("load0")) == 250 end, 50, "the panel slid in")
+tick(1)
+local rows = {}
+for i, name in ipairs({mw1, mw2, lamp}) do
+  rows[i] = drawn_inside("load" .. (i - 1), nil, 8)
+  assert(rows[i] ~= name, "load" .. (i - 1) .. " drawn whole: " .. rows[i])
+end
+assert(rows[1] ~= rows[2], "two saves read alike: " .. rows[1])
+local chosen_names = {}
+for i = 1, 2 do
+  demo.click_on("load" .. (i - 1))
+  chosen_names[i] = drawn_inside("selected_slot", nil, 8)
+end
+assert(chosen_names[1] ~= chosen_names[2], "the chosen names read alike: " .. chosen_names[1])
 demo.click_on("btn_Cancel")
 tick_until(function() return top_modal() == "mainmenu" end, 100, "the title again")
 

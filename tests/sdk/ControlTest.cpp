@@ -511,46 +511,79 @@ int Width(const str& text, int size = 18) {
 
 }  // namespace
 
-// A name wider than where it is drawn keeps its beginning and its last short
-// words around "...", cut before whole characters, and fits; one that fits
-// is left as it is.
+// A name wider than where it is drawn, less a margin at each side, keeps its
+// beginning and an end around "...", cut before whole characters, and fits
+// inside the margins; one that fits there is left as it is. The end tells
+// apart names alike but for their ends: its last short words, its trailing
+// parenthesised groups (a moved-aside save's kind and number), or its last
+// characters.
 TEST_F(ControlTest, NamesTooWideAreShortenedToFit) {
   const str aside = "Game 1000, Mirror board (quick) (3)";
   const str longName = str(300, 'W') + " the end";
   const str accents =
       "\xC3\x89l\xC3\xA9onore \xC3\x85ngstr\xC3\xB6m \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87 "
       "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";
+  // Where the windows draw names: a row of the load, save and players
+  // windows, and the chosen-name box.
+  const int row = 300, rowSize = 18, rowMargin = TButton::kLabelMargin;
+  const int box = 420, boxSize = 20, boxMargin = TText::kShortenMargin;
+  // 24 letters, the most the save name field takes.
+  const str mw1 = "MWMWMWMWMWMWMWMWMWMWMWM1", mw2 = "MWMWMWMWMWMWMWMWMWMWMWM2";
+  const str quick = "Game 100, Mirror board (quick) (2)", autosave = "Game 100, Mirror board (auto) (2)";
+  const str lamp = "The lamp by the river at dusk, lit";
+  ASSERT_GT(Width(lamp, rowSize), row - 2 * rowMargin);
+  ASSERT_LE(Width(lamp, rowSize), row);
   const struct {
     const char* what;
     str text;
-    int width, margin;
+    int size, width, margin;
     const char* expected;  // null: shortened, checked by its parts
+    const char* end;       // null: any; else what the shortened name ends with
+    const char* apart;     // null: none; else a name that must be drawn otherwise
   } cases[] = {
-      {"fits as it is", aside, Width(aside), 0, "Game 1000, Mirror board (quick) (3)"},
-      {"fits, into the margins", aside, Width(aside), 8, "Game 1000, Mirror board (quick) (3)"},
-      {"one pixel too wide", aside, Width(aside) - 1, 0, nullptr},
-      {"one pixel too wide, with margins", aside, Width(aside) - 1, 8, nullptr},
-      {"a row's width", aside, 300, TButton::kLabelMargin, nullptr},
-      {"very long", longName, 284, 0, nullptr},
-      {"no spaces", str(500, 'x'), 120, 0, nullptr},
-      {"accented and wide characters", accents, Width(accents) / 2, 0, nullptr},
-      {"only wide characters", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5\xE6\x9C\xAC", 50, 0,
+      {"fits as it is", aside, 18, Width(aside), 0, "Game 1000, Mirror board (quick) (3)"},
+      {"fits inside the margins", aside, 18, Width(aside) + 16, 8, "Game 1000, Mirror board (quick) (3)"},
+      {"fits, but not inside the margins", aside, 18, Width(aside), 8, nullptr},
+      {"one pixel too wide", aside, 18, Width(aside) - 1, 0, nullptr},
+      {"one pixel too wide, with margins", aside, 18, Width(aside) - 1, 8, nullptr},
+      {"a row's width", aside, rowSize, row, rowMargin, nullptr, "... (quick) (3)",
+       "Game 1000, Mirror board (quick) (2)"},
+      {"a row's width, past its margins only", lamp, rowSize, row, rowMargin, nullptr, " dusk, lit"},
+      {"differs only in its last character, in a row", mw1, rowSize, row, rowMargin, nullptr, "1",
+       mw2.c_str()},
+      {"differs only in its last character, in the chosen-name box", mw1, boxSize, box, boxMargin, nullptr,
+       "1", mw2.c_str()},
+      {"a quick save moved aside, in a row", quick, rowSize, row, rowMargin, nullptr, "... (quick) (2)",
+       autosave.c_str()},
+      {"an autosave moved aside, in a row", autosave, rowSize, row, rowMargin, nullptr, "... (auto) (2)"},
+      {"trailing groups too wide for half", "Game 100 (saved on the longest night of the year) (2)", rowSize,
+       row, rowMargin, nullptr, "... year) (2)"},
+      {"very long", longName, 18, 284, 0, nullptr, "... the end"},
+      {"no spaces", str(500, 'x'), 18, 120, 0, nullptr},
+      {"accented and wide characters", accents, 18, Width(accents) / 2, 0, nullptr},
+      {"only wide characters", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE6\x97\xA5\xE6\x9C\xAC", 18, 50, 0,
        nullptr},
-      {"empty", "", 100, 0, ""},
-      {"empty in no room", "", 0, 0, ""},
-      {"room for the ellipsis alone", aside, Width("..."), 0, "..."},
-      {"too narrow for the ellipsis", aside, Width("...") - 1, 0, ""},
-      {"too narrow once the margins are kept", aside, Width("...") + 10, 8, ""},
-      {"no room at all", aside, -5, 0, ""},
+      {"empty", "", 18, 100, 0, ""},
+      {"empty in no room", "", 18, 0, 0, ""},
+      {"room for the ellipsis alone", aside, 18, Width("..."), 0, "..."},
+      {"too narrow for the ellipsis", aside, 18, Width("...") - 1, 0, ""},
+      {"too narrow once the margins are kept", aside, 18, Width("...") + 10, 8, ""},
+      {"no room at all", aside, 18, -5, 0, ""},
   };
   for (const auto& c : cases) {
-    const str shown = TFont::Shorten("default", 18, c.text, c.width, c.margin);
-    const int room = shown == c.text ? c.width : c.width - 2 * c.margin;
-    EXPECT_LE(Width(shown), std::max(room, 0)) << c.what << ": " << shown;
+    const str shown = TFont::Shorten("default", c.size, c.text, c.width, c.margin);
+    const int room = c.width - 2 * c.margin;
+    EXPECT_LE(Width(shown, c.size), std::max(room, 0)) << c.what << ": " << shown;
     EXPECT_TRUE(WholeUtf8(shown)) << c.what << ": " << shown;
+    if (c.apart) {
+      EXPECT_NE(TFont::Shorten("default", c.size, c.apart, c.width, c.margin), shown) << c.what;
+    }
     if (c.expected) {
       EXPECT_EQ(shown, str(c.expected)) << c.what;
       continue;
+    }
+    if (c.end) {
+      EXPECT_TRUE(shown.ends_with(c.end)) << c.what << ": " << shown;
     }
     // The beginning, "...", and an end of the text.
     const size_t dots = shown.find("...");
@@ -559,12 +592,12 @@ TEST_F(ControlTest, NamesTooWideAreShortenedToFit) {
     EXPECT_FALSE(head.empty()) << c.what << ": " << shown;
     EXPECT_TRUE(c.text.starts_with(head)) << c.what << ": " << shown;
     EXPECT_TRUE(c.text.ends_with(tail)) << c.what << ": " << shown;
-    EXPECT_LE(Width(tail), room / 3) << c.what << ": " << shown;
+    EXPECT_LE(Width(tail, c.size), tail.starts_with(" (") ? room / 2 : room / 3) << c.what << ": " << shown;
     // Nothing more of the beginning would have fitted.
     size_t more = head.size() + 1;
     while (more < c.text.size() && (static_cast<unsigned char>(c.text[more]) & 0xC0) == 0x80) ++more;
     if (c.text[head.size()] != ' ') {
-      EXPECT_GT(Width(c.text.substr(0, more) + "..." + tail), room) << c.what << ": " << shown;
+      EXPECT_GT(Width(c.text.substr(0, more) + "..." + tail, c.size), room) << c.what << ": " << shown;
     }
   }
 
@@ -577,9 +610,9 @@ TEST_F(ControlTest, NamesTooWideAreShortenedToFit) {
   }
 
   // Names alike but for their ends still read apart once shortened.
-  const int row = 300, margin = TButton::kLabelMargin;
-  const str second = TFont::Shorten("default", 18, "Game 1000, Mirror board (quick) (2)", row, margin);
-  const str third = TFont::Shorten("default", 18, aside, row, margin);
+  const str second =
+      TFont::Shorten("default", rowSize, "Game 1000, Mirror board (quick) (2)", row, rowMargin);
+  const str third = TFont::Shorten("default", rowSize, aside, row, rowMargin);
   EXPECT_NE(second, third);
   EXPECT_TRUE(third.ends_with(" (3)")) << third;
   EXPECT_TRUE(third.starts_with("Game 1000, ")) << third;
@@ -604,8 +637,9 @@ TEST_F(ControlTest, TheEndOfATextTooWideIsKept) {
   EXPECT_EQ(TFont::KeepEnd("default", 18, "", 0), "");
 }
 
-// A button draws a label too wide for it shortened inside it and keeps the
-// whole label as its own; a label that fits is drawn as it always was.
+// A button draws a label too wide for it shortened inside its margins and
+// keeps the whole label as its own; a label that fits inside the margins is
+// drawn whole, centred as the text alone is rendered.
 TEST_F(ControlTest, AButtonDrawsItsLabelWithinIt) {
   auto* b = As<TButton>(
       Build("Window{type = 'TButton', name = 'b', x = 10, y = 10, w = 300, h = 36, size = 18}", "b"));

@@ -302,17 +302,19 @@ class Checker {
   }
 
   // A button's label as the button draws it: whole, for the content's own
-  // words are written to fit (a button shortens a name too wide for it, not
-  // a content text), and against the button's picture at rest.
+  // words are written to fit inside the button's margins (a button shortens
+  // a name that does not, not a content text), and against the button's
+  // picture at rest.
   void Label(const str& where, TButton* button) {
     const str label = button->GetLabel();
     if (label.empty()) return;
     const str named = where + " \"" + button->GetName() + "\": the label ";
     if (button->GetShownLabel() != label)
       problems.push_back(
-          named + str::format("is %d px wide, shortened to \"%s\" in a button %d wide",
-                              int(TFont::MeasureText(button->GetFont(), button->GetFontSize(), label).x),
-                              button->GetShownLabel().c_str(), button->GetWidth()));
+          named +
+          str::format("is %d px wide, shortened to \"%s\" in a button %d wide less %d px at each side",
+                      int(TFont::MeasureText(button->GetFont(), button->GetFontSize(), label).x),
+                      button->GetShownLabel().c_str(), button->GetWidth(), int(TButton::kLabelMargin)));
     const TRect window = button->GetWindowRect();
     const TRect box = button->GetLabelRect().Offset(window.left, window.top);
     Contrast(named, button, box, button->GetColor(), button->GetFontSize(),
