@@ -67,15 +67,6 @@ IItem* GameHeldItem() {
   return pointer && pointer->GetManager() ? pointer->GetManager()->GetHeldItem() : nullptr;
 }
 
-// Whether the window holds a field to type in: there letters are words,
-// even before the field is clicked, and never quick keys.
-bool HoldsTextField(const TWindow* w) {
-  if (w->IsKindOf(TEditText::ClassId())) return true;
-  for (const TWindow* child : w->GetChildren())
-    if (HoldsTextField(child)) return true;
-  return false;
-}
-
 // Runs Lua that should open a modal dialog; whether one came up on top.
 bool OpensModal(TWindow* target, const str& code) {
   TWindowManager* wm = TWindowManager::GetInstance();
@@ -103,10 +94,10 @@ GGameWnd::GGameWnd() : mLuaNames(this) {
   SetCloseRequestHandler([this] { OnCloseRequest(); });
   // Over the local menu, a lesson or a notice the keys reach the window on
   // top, which has no use for these two: the game still hears them.
-  TWindowManager::GetInstance()->SetUntakenKeyHandler([this](int key) {
+  TWindowManager::GetInstance()->SetUntakenKeyHandler(this, [this](int key) {
     if (key != 't' && key != 'x') return;
     TModalWindow* top = TWindowManager::GetInstance()->GetTopModalWindow();
-    if (!top || !HoldsTextField(top)) QueueQuickKey(key);
+    if (!top || !TWindowManager::HoldsTextField(top)) QueueQuickKey(key);
   });
   // At exit the main loop deletes the game window still open, first of all.
   SetShutdownWindow(kShutdownGameWindow, [] { return static_cast<TWindow*>(GGameWnd::GetCurrent()); });
@@ -158,10 +149,10 @@ GGameWnd::~GGameWnd() {
   if (GMousePointer* pointer = GMousePointer::PeekInstance())
     if (pointer->GetManager()) pointer->GetManager()->DeleteHeldItem();
   mLuaNames.UnbindAll();
+  if (TWindowManager* wm = TWindowManager::Peek()) wm->RemoveUntakenKeyHandler(this);
   if (sCurrent == this) {
     sCurrent = nullptr;
     SetCloseRequestHandler(nullptr);
-    if (TWindowManager* wm = TWindowManager::Peek()) wm->SetUntakenKeyHandler(nullptr);
   }
 }
 

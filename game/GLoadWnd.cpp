@@ -2,11 +2,14 @@
 
 #include "game/GGameWnd.h"
 #include "game/GMainMenu.h"
+#include "game/GSaveWnd.h"
 #include "game/GSlidingPanel.h"
 #include "game/ONotices.h"
 #include "game/OSaveData.h"
 #include "sdk/TButton.h"
+#include "sdk/TPlatform.h"
 #include "sdk/TReport.h"
+#include "sdk/TStringTable.h"
 #include "sdk/TText.h"
 #include "sdk/TWindowManager.h"
 #include "sdk/TWindowStyle.h"
@@ -32,9 +35,16 @@ void GLoadWnd::PostChildrenInit(TWindowStyle& style) {
   std::vector<str>& entries = mColumn.Entries();
   entries.clear();
   mSlots.clear();
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
   for (size_t slot = 0; slot < names.size(); ++slot) {
     if (names[slot].empty()) continue;
-    entries.push_back(names[slot]);
+    // A save the player named as the game names its autosave or quick save
+    // (the save window refuses such names; stored ones stay) must not pass
+    // for the running game's own.
+    if (slot >= size_t(OSaveData::kFirstWindowSlot) && GSaveWnd::GameSlotNamed(names[slot]) >= 0)
+      entries.push_back(strings->GetStringOr("save_named", "%s (named)", names[slot]));
+    else
+      entries.push_back(names[slot]);
     mSlots.push_back(int32_t(slot));
   }
   mEntryCount = int32_t(entries.size());

@@ -31,9 +31,13 @@ GMainMenu::GMainMenu() : mLuaNames(this) {
   mLuaNames.Bind("onProfileClick", this, &GMainMenu::onProfileClick);
   OSoundManager::GetInstance()->SetTheme(kTheme, false);
   TWindowManager::GetInstance()->SetFocus(this);
+  // A game started from here answers its keys itself while it runs and
+  // hands them back as it closes.
+  TWindowManager::GetInstance()->SetUntakenKeyHandler(this, [this](int key) { OnUntakenKey(key); });
 }
 
 GMainMenu::~GMainMenu() {
+  if (TWindowManager* wm = TWindowManager::Peek()) wm->RemoveUntakenKeyHandler(this);
   mLuaNames.UnbindAll();
   for (TImage* slide : mSlides) {
     if (TWindow* parent = slide->GetParent()) parent->OrphanChild(slide);
@@ -132,17 +136,7 @@ void GMainMenu::onProfileClick() {
 void GMainMenu::LoadQuickSave() {
   // A key that does nothing reads as one not heard.
   if (!OSaveData::HasSave(OSaveData::kQuickSaveSlot)) {
-    // The quick save is the last game's own: those of earlier games, moved
-    // aside as that game began, wait in Load game, and saying there is none
-    // at all would hide them.
-    if (HasListedSaves())
-      ONotices::Push(
-          "notice_no_quick_save_listed",
-          "The game you played last has no quick save: press t during play to make one. Your other saved "
-          "games are in Load game.");
-    else
-      ONotices::Push("notice_no_quick_save",
-                     "There is no quick save to load. Press t during play to make one.");
+    TellNoQuickSave();
     return;
   }
   // Until the game is built nothing of it has been played: a start already
@@ -154,6 +148,19 @@ void GMainMenu::LoadQuickSave() {
   if (IsStarting()) return;
   mStartSlot = OSaveData::kQuickSaveSlot;
   SetState(kSlidingOut);
+}
+
+void GMainMenu::TellNoQuickSave() {
+  // The quick save is the last game's own: those of earlier games, moved
+  // aside as that game began, wait in Load game, and saying there is none
+  // at all would hide them.
+  if (HasListedSaves())
+    ONotices::Push("notice_no_quick_save_listed",
+                   "The game you played last has no quick save: press t during play to make one. Your other "
+                   "saved games are in Load game.");
+  else
+    ONotices::Push("notice_no_quick_save",
+                   "There is no quick save to load. Press t during play to make one.");
 }
 
 bool GMainMenu::OnKeyDown(int key, uint32_t flags) {
@@ -168,6 +175,27 @@ bool GMainMenu::OnKeyDown(int key, uint32_t flags) {
     return true;
   }
   return false;
+}
+
+void GMainMenu::OnUntakenKey(int key) {
+  if (key != 't' && key != 'x') return;
+  TModalWindow* top = TWindowManager::GetInstance()->GetTopModalWindow();
+  if (!top || TWindowManager::HoldsTextField(top) || top->GetName() == ONotices::kWindowName) return;
+  if (top == FindParentModal()) {
+    OnKeyDown(key, 0);
+    return;
+  }
+  if (key == 't')
+    OnKeyDown(key, 0);
+  else if (!OSaveData::HasSave(OSaveData::kQuickSaveSlot))
+    TellNoQuickSave();
+  else
+    // A game starting from under Load game or the options would drop what
+    // the player was doing there.
+    ONotices::Push("notice_quick_load_close_window",
+                   "Close this window first: then x starts from the quick save.");
+  // The title's own tick, which shows its words, waits under the window.
+  ONotices::ShowPending();
 }
 
 bool GMainMenu::HasListedSaves() {

@@ -1,9 +1,9 @@
 #pragma once
 // The title screen ("MainMenu"): greets the current player, slides its left
 // panel in, answers new game, load game, player change and the quick keys
-// (there is no game to quick-save here), and when a game starts plays the
-// entry slides, then creates and starts the game window through the script
-// function "gotoGame()".
+// (there is no game to quick-save here), over its own windows too, and when
+// a game starts plays the entry slides, then creates and starts the game
+// window through the script function "gotoGame()".
 
 #include <cstdint>
 #include <vector>
@@ -40,6 +40,12 @@ class GMainMenu : public TWindow {
   // the player is told so, and where Load game lists other saves, that
   // they are there.
   void LoadQuickSave();
+  // A quick key no window of the title took: over the title itself as
+  // OnKeyDown answers it; over one of its windows (Load game, the players,
+  // the options, the quit box) in a word shown at once, nothing loaded from
+  // under the window; nothing over a field to type in, or over a notice,
+  // whose words are up already.
+  void OnUntakenKey(int key);
   // Starts the game from a save slot, as the load window asks from the
   // title; ignored while a game is already starting.
   void StartFromSlot(int slot);
@@ -59,6 +65,8 @@ class GMainMenu : public TWindow {
   void ReturnToMenu();
   // Whether Load game lists saves besides the autosave and the quick save.
   static bool HasListedSaves();
+  // Tells the player there is no quick save, and where the other saves are.
+  static void TellNoQuickSave();
 
   uint32_t mTicks = 0;
   uint32_t mSlideIndex = 0;

@@ -1,8 +1,10 @@
 #include "GSaveWnd.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "game/GGameWnd.h"
+#include "game/ONotices.h"
 #include "game/OSaveData.h"
 #include "sdk/TButton.h"
 #include "sdk/TPlatform.h"
@@ -21,6 +23,23 @@ const char* const kSaveWhat = "save window";
 GGameWnd* GameOf(const TWindow* window) {
   TWindow* game = FindAncestor(window, "thegame");
   return game ? WindowCast<GGameWnd>(game->GetChildWindow("gamewnd")) : nullptr;
+}
+
+// A name as it reads: lower case, spaces at either end dropped and each run
+// of spaces inside one.
+str AsRead(const str& name) {
+  str out;
+  bool space = false;
+  for (char c : name) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      space = !out.empty();
+      continue;
+    }
+    if (space) out += ' ';
+    space = false;
+    out += char(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
 }
 }  // namespace
 
@@ -45,7 +64,9 @@ void GSaveWnd::PostChildrenInit(TWindowStyle& style) {
   for (size_t slot = kFirstSlot; slot < names.size(); ++slot) {
     if (names[slot].empty() && firstEmpty < 0) firstEmpty = int(entries.size());
     entries.push_back(names[slot].empty() ? str(kEmptySlot) : names[slot]);
-    mOfferable.push_back(!names[slot].empty() && !(slot < aside.size() && aside[slot]));
+    // A name the save window would refuse is not offered to keep either.
+    mOfferable.push_back(!names[slot].empty() && !(slot < aside.size() && aside[slot]) &&
+                         GameSlotNamed(names[slot]) < 0);
   }
   // Every row taken: the next slot is offered, so the game can be saved
   // without writing over one.
@@ -107,12 +128,33 @@ bool GSaveWnd::OnMessage(const TMessage& message) {
   return true;
 }
 
+int GSaveWnd::GameSlotNamed(const str& name) {
+  const str read = AsRead(name);
+  for (int slot : {int(OSaveData::kAutosaveSlot), int(OSaveData::kQuickSaveSlot)}) {
+    const str own = AsRead(OSaveData::SlotName(slot));
+    if (!own.empty() && read == own) return slot;
+  }
+  return -1;
+}
+
 void GSaveWnd::Save() {
-  if (!mColumn.HasSelection() || !mNameField || mNameField->GetText().empty() ||
-      !FindAncestor(this, "thegame"))
-    return;
-  const int slot = mColumn.GetSelected() + kFirstSlot;
+  if (!mNameField || mNameField->GetText().empty() || !FindAncestor(this, "thegame")) return;
   const str name = mNameField->GetText();
+  // Refused, the window stays with the typed name in it to mend.
+  const int own = GameSlotNamed(name);
+  if (own >= 0) {
+    ONotices::Push("save_name_reserved",
+                   "\"%s\" is the name of the game's own save: please choose another name.",
+                   OSaveData::SlotName(own));
+    ONotices::ShowPending();
+    return;
+  }
+  if (!mColumn.HasSelection()) {
+    ONotices::Push("save_choose_row", "Every row holds a save: choose the one to write over.");
+    ONotices::ShowPending();
+    return;
+  }
+  const int slot = mColumn.GetSelected() + kFirstSlot;
   if (!OSaveData::HasSave(slot)) {
     SaveInto(slot, name);
     return;

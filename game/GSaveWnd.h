@@ -3,7 +3,9 @@
 // (slot 2 and up; 0 and 1 are the autosave and the quick save), types a name
 // and saves the running game there. Built by a script inside the modal
 // window "save", which it closes after saving. A slot that holds a save is
-// written over only when the player chose it and agreed.
+// written over only when the player chose it and agreed; a name that reads
+// as the autosave's or the quick save's is refused, as it would pass for
+// the game's own in Load game.
 
 #include <cstdint>
 #include <vector>
@@ -40,9 +42,15 @@ class GSaveWnd : public TWindow {
   // writes over a save.
   void saveOverChosen();
 
+  // The slot, the autosave's or the quick save's, whose name `name` reads
+  // as, case and runs of spaces aside; -1 for none.
+  static int GameSlotNamed(const str& name);
+
  private:
   // Saves under the typed name into the selected slot and closes "save";
-  // asks first when the slot holds a save.
+  // asks first when the slot holds a save. Without a row chosen (every one
+  // holds a save) or under a name of the game's own, the player is told
+  // and the window stays.
   void Save();
   void SaveInto(int slot, const str& name);
   // The name field given the entry's name to keep or replace, or emptied

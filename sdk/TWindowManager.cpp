@@ -363,7 +363,28 @@ void TWindowManager::DispatchKey(const TEvent& event) {
     if (GetTopModalWindow() != top) return;
     if (DeliverKey(w, event)) return;
   }
-  if (event.type == TEvent::kKeyDown && mUntakenKey && GetTopModalWindow() == top) mUntakenKey(event.key);
+  if (event.type != TEvent::kKeyDown || mUntakenKeys.empty() || GetTopModalWindow() != top) return;
+  // A copy: the handler may remove itself while it runs.
+  const std::function<void(int)> handler = mUntakenKeys.back().second;
+  if (handler) handler(event.key);
+}
+
+void TWindowManager::SetUntakenKeyHandler(const void* owner, std::function<void(int key)> handler) {
+  RemoveUntakenKeyHandler(owner);
+  mUntakenKeys.emplace_back(owner, std::move(handler));
+}
+
+void TWindowManager::RemoveUntakenKeyHandler(const void* owner) {
+  mUntakenKeys.erase(std::remove_if(mUntakenKeys.begin(), mUntakenKeys.end(),
+                                    [owner](const auto& entry) { return entry.first == owner; }),
+                     mUntakenKeys.end());
+}
+
+bool TWindowManager::HoldsTextField(const TWindow* w) {
+  if (w->IsKindOf(TEditText::ClassId())) return true;
+  for (const TWindow* child : w->GetChildren())
+    if (HoldsTextField(child)) return true;
+  return false;
 }
 
 bool TWindowManager::SendMessage(TWindow* from, const TMessage& msg) {

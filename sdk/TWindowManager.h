@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "TEvent.h"
@@ -67,10 +68,16 @@ class TWindowManager {
   void SetFocus(TWindow* w);
   TWindow* GetFocus() const;
   // Hears the key-downs that no window on the key's way up to the top modal
-  // takes (each OnKeyDown answers false): the running game's quick keys,
-  // pressed while one of its menus or dialogs is on top. Null: they go nowhere. Whoever
-  // sets it clears it before it dies.
-  void SetUntakenKeyHandler(std::function<void(int key)> handler) { mUntakenKey = std::move(handler); }
+  // takes (each OnKeyDown answers false): the quick keys, pressed while a
+  // menu or a dialog is on top. Of the owners that set one, the one that set
+  // it last answers (the running game over the title, which answers again
+  // once the game is gone); setting again replaces the owner's own. Each
+  // owner removes its handler before it dies.
+  void SetUntakenKeyHandler(const void* owner, std::function<void(int key)> handler);
+  void RemoveUntakenKeyHandler(const void* owner);
+  // Whether `w` is a field to type in or holds one: there letters are
+  // words, even before the field is clicked, and never quick keys.
+  static bool HoldsTextField(const TWindow* w);
   void InvalidateScreen() { mInvalid = true; }
 
   TScript* GetScript();
@@ -109,7 +116,8 @@ class TWindowManager {
   std::vector<TWindow*> mPendingWindows;
   std::vector<void (*)()> mIdleCalls;
   std::vector<TWindow*> mMouseListeners;
-  std::function<void(int key)> mUntakenKey;
+  // By owner, in the order set: the last answers.
+  std::vector<std::pair<const void*, std::function<void(int key)>>> mUntakenKeys;
   std::vector<TWindow*> mTargets;  // script target stack
   TWindow* mHover = nullptr;       // window under the mouse last time
   TWindow* mCapture = nullptr;     // window that took the last mouse-down

@@ -11,6 +11,7 @@
 #include "game/GSlidingPanel.h"
 #include "game/GWindowTypes.h"
 #include "game/ONotices.h"
+#include "sdk/TEvent.h"
 #include "sdk/TImage.h"
 #include "sdk/TModalWindow.h"
 #include "sdk/TPrefs.h"
@@ -222,6 +223,75 @@ TEST_F(MainMenuTest, QuickKeysOnTheTitleAnswerInAWord) {
   EXPECT_TRUE(menu->OnKeyDown('x', 0));
   EXPECT_EQ(menu->GetState(), GMainMenu::kSlidingOut);
   EXPECT_EQ(menu->GetStartSlot(), 1);
+}
+
+// Over the title's own windows the quick keys are no window's: the title
+// answers them in a word shown at once over the window, which stays; 'x'
+// starts nothing from under it. Over a window with a field to type in they
+// are letters, and over a notice the word on screen is the answer.
+TEST_F(MainMenuTest, QuickKeysOverTheTitlesWindowsAnswerInAWord) {
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  strings->Set("notice_no_quick_save", "none");
+  strings->Set("notice_no_quick_save_listed", "none here, others listed");
+  strings->Set("notice_no_game_to_save", "no game");
+  strings->Set("notice_quick_load_close_window", "close first");
+  GMainMenu* menu = Open(kThreeSlides);
+  TicksIn(menu, GMainMenu::kSlidingIn);
+  TModalWindow* own = wm->GetTopModalWindow();
+  const struct {
+    const char* window;  // the children of the modal over the title
+    const char* saves;
+    int key;
+    const char* told;  // null: nothing
+  } cases[] = {
+      {"{type = 'TButton', name = 'btn_Ok', w = 100, h = 30}", "", 't', "no game"},
+      {"{type = 'TButton', name = 'btn_Ok', w = 100, h = 30}", "", 'x', "none"},
+      {"{type = 'TButton', name = 'btn_Ok', w = 100, h = 30}", R"(<save save_name="mine" ind="2"/>)", 'x',
+       "none here, others listed"},
+      {"{type = 'TButton', name = 'btn_Ok', w = 100, h = 30}", R"(<save save_name="q" ind="1"/>)", 'x',
+       "close first"},
+      {"{type = 'TText', name = 'words', w = 100, h = 30}", R"(<save save_name="q" ind="1"/>)", 't',
+       "no game"},
+      {"{type = 'TEditText', name = 'nameedit', w = 100, h = 30}", R"(<save save_name="q" ind="1"/>)", 'x',
+       nullptr},
+      {"{type = 'TEditText', name = 'nameedit', w = 100, h = 30}", "", 't', nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(str::format("%s %s %c", c.window, c.saves, c.key));
+    users->GetPrefs()->SetStr("save", str("<save_data>") + c.saves + "</save_data>", -1);
+    ONotices::Clear();
+    wm->DoLuaString(nullptr,
+                    str("Window{type = 'TModalWindow', name = 'over', w = 800, h = 600, ") + c.window + "}");
+    TModalWindow* over = wm->GetTopModalWindow();
+    ASSERT_EQ(over->GetName(), "over");
+    // The field not clicked yet: the keys reach no window.
+    over->SetFocus(nullptr);
+    TEvent key;
+    key.type = TEvent::kKeyDown;
+    key.key = c.key;
+    wm->HandleEvent(key);
+    wm->DeletePending();
+    TModalWindow* top = wm->GetTopModalWindow();
+    if (c.told) {
+      ASSERT_EQ(top->GetName(), "notice");
+      TText* text = dynamic_cast<TText*>(top->GetChildWindow("notice_text"));
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->GetText(), c.told);
+      // Pressed again over the word, the key adds none behind it.
+      wm->HandleEvent(key);
+      EXPECT_EQ(ONotices::GetPendingCount(), 0u);
+      wm->PopModal(top);
+      wm->DeletePending();
+    } else {
+      EXPECT_EQ(top, over);
+      EXPECT_EQ(ONotices::GetPendingCount(), 0u);
+    }
+    EXPECT_EQ(wm->GetTopModalWindow(), over) << "the window stays";
+    EXPECT_EQ(menu->GetState(), GMainMenu::kIdle);
+    wm->PopModal(over);
+    wm->DeletePending();
+    ASSERT_EQ(wm->GetTopModalWindow(), own);
+  }
 }
 
 TEST_F(MainMenuTest, GreetingShowsOnlyWithAPlayer) {

@@ -6,14 +6,18 @@
 
 #include "ShellTestUtil.h"
 #include "game/GGameWnd.h"
+#include "game/GLoadWnd.h"
 #include "game/GOptions.h"
 #include "game/GProfilesWnd.h"
 #include "game/GSaveWnd.h"
 #include "game/GWindowTypes.h"
 #include "sdk/TButton.h"
 #include "sdk/TModalWindow.h"
+#include "sdk/TPlatform.h"
 #include "sdk/TPrefs.h"
 #include "sdk/TSlider.h"
+#include "sdk/TStringTable.h"
+#include "sdk/TText.h"
 #include "sdk/TWindowManager.h"
 
 namespace {
@@ -26,6 +30,7 @@ class MenuWindowsTest : public ShellTest {
     users = OUsersManager::Create();
   }
   void TearDown() override {
+    if (!mQuickSaveName.empty()) TPlatform::GetInstance()->GetStringTable()->Set("quicksave", mQuickSaveName);
     Close();
     ShellTest::TearDown();
   }
@@ -33,7 +38,7 @@ class MenuWindowsTest : public ShellTest {
   // `rows(w, prefix, n)` adds buttons prefix0 ... and `slider(w, name)` a
   // slider, as the scripts lay them out.
   template <class T>
-  T* Build(const str& lua) {
+  T* Build(const str& lua, const char* modal = kModal) {
     wm->DoLuaString(nullptr, str(R"(
       local function rows(w, prefix, n)
         for i = 0, n - 1 do w[#w + 1] = {type = "TButton", name = prefix .. i, x = 0, y = i * 40, w = 100, h = 30} end
@@ -42,12 +47,16 @@ class MenuWindowsTest : public ShellTest {
       )") + lua +
                                  str::format(R"(
       Window{type = "TModalWindow", name = "%s", x = 0, y = 0, w = 800, h = 600, w})",
-                                             kModal));
+                                             modal));
     TModalWindow* top = wm->GetTopModalWindow();
     return top ? dynamic_cast<T*>(top->GetChildWindow("w")) : nullptr;
   }
-  void Close() {
-    wm->PopModal(kModal);
+  void Close(const char* modal = kModal) {
+    while (TModalWindow* top = wm->GetTopModalWindow()) {
+      const bool last = top->GetName() == modal;
+      wm->PopModal(top);
+      if (last) break;
+    }
     wm->DeletePending();
   }
   str Label(TWindow* owner, const str& name) {
@@ -58,6 +67,14 @@ class MenuWindowsTest : public ShellTest {
     static_cast<TSlider*>(owner->GetChildWindow(name))->SetValue(value, true);
   }
   TPrefs* Prefs() { return users->GetPrefs(); }
+  // The quick save named as the bundled table names it, for this test
+  // only: the other tests read the tree's own table.
+  void NameQuickSave() {
+    TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+    mQuickSaveName = strings->GetString("quicksave");
+    strings->Set("quicksave", "Quick save");
+  }
+  str mQuickSaveName;
 
   static constexpr const char* kModal = "options";
   TWindowManager* wm = nullptr;
@@ -96,6 +113,92 @@ TEST_F(MenuWindowsTest, SaveSliderReachesEveryEntryAndTheWindowOpensOnAFreeOne) 
     EXPECT_EQ(Label(save, "save0"), str::format("e%d", c.first)) << c.value;
     EXPECT_EQ(Label(save, "save4"), str::format("e%d", c.first + 4)) << c.value;
   }
+}
+
+// Over the running game's screen, OK refuses in a word what it cannot
+// save, and the window stays with the name typed: a name that reads as the
+// autosave's or the quick save's (it would pass for the game's own in Load
+// game), and, with every one of the 1000 slots taken, a name with no row
+// chosen to write over. An empty name saves nothing and says nothing.
+TEST_F(MenuWindowsTest, SaveRefusesInAWordWhatItCannotSave) {
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  NameQuickSave();
+  strings->Set("save_name_reserved", "reserved: %s");
+  strings->Set("save_choose_row", "choose a row");
+  users->CreateNewUser("Ann");
+  str full = "<save_data>";
+  for (int slot = OSaveData::kFirstWindowSlot; slot <= OSaveData::kLastSlot; ++slot)
+    full += str::format(R"(<save save_name="%s" ind="%d"/>)", slot == 3 ? " quick SAVE" : "e", slot);
+  full += "</save_data>";
+  const str some = R"(<save_data><save save_name="e" ind="2"/></save_data>)";
+  const struct {
+    const str& saves;
+    const char* name;
+    const char* told;  // null: nothing
+  } cases[] = {
+      {full, "", nullptr},
+      {full, "Mine", "choose a row"},
+      {full, "Quick saves", "choose a row"},
+      {full, "Quick save", "reserved: Quick save"},
+      {some, "Quick save", "reserved: Quick save"},
+      {some, "  quick   SAVE ", "reserved: Quick save"},
+      {some, "autosave", "reserved: Autosave"},
+      {some, "", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(str::format("%zu saves, \"%s\"", c.saves.size(), c.name));
+    Prefs()->SetStr("save", c.saves, 0);
+    GSaveWnd* save =
+        Build<GSaveWnd>(R"(local w = {type = "SaveWindow", name = "w", x = 0, y = 0, w = 800, h = 600,
+        {type = "TEditText", name = "saveedit", x = 0, y = 300, w = 200, h = 20},
+        {type = "TButton", name = "btn_Ok", x = 0, y = 400, w = 100, h = 30}}
+        rows(w, "save", 5) slider(w, "saveslider"))",
+                        "thegame");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->GetColumn().HasSelection(), &c.saves == &some);
+    save->GetNameField()->SetText(c.name);
+    static_cast<TButton*>(save->GetChildWindow("btn_Ok"))->Click();
+    TModalWindow* top = wm->GetTopModalWindow();
+    if (c.told) {
+      ASSERT_EQ(top->GetName(), "notice");
+      EXPECT_EQ(static_cast<TText*>(top->GetChildWindow("notice_text"))->GetText(), c.told);
+    } else {
+      EXPECT_EQ(top->GetName(), "thegame");
+    }
+    EXPECT_EQ(save->GetNameField()->GetText(), c.name);
+    EXPECT_EQ(Prefs()->GetStr("save", "", 0), c.saves);
+    if (&c.saves == &full) {
+      // A row of an older build's named so is not offered to keep; others are.
+      static_cast<TButton*>(save->GetChildWindow("save1"))->Click();
+      EXPECT_EQ(save->GetNameField()->GetText(), "");
+      static_cast<TButton*>(save->GetChildWindow("save2"))->Click();
+      EXPECT_EQ(save->GetNameField()->GetText(), "e");
+    }
+    Close("thegame");
+  }
+}
+
+// Load game names a save the player named as the game names its autosave
+// or quick save for what it is; the game's own keep their names.
+TEST_F(MenuWindowsTest, LoadTellsANamedSaveFromTheGamesOwn) {
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  NameQuickSave();
+  strings->Set("save_named", "%s (named)");
+  users->CreateNewUser("Ann");
+  Prefs()->SetStr("save",
+                  R"(<save_data><save save_name="Autosave" ind="0"/><save save_name="Quick save" ind="1"/>)"
+                  R"(<save save_name="quick save " ind="2"/><save save_name="AutoSave" ind="3"/>)"
+                  R"(<save save_name="Quick saves" ind="4"/></save_data>)",
+                  0);
+  GLoadWnd* load =
+      Build<GLoadWnd>(R"(local w = {type = "LoadWindow", name = "w", x = 0, y = 0, w = 800, h = 600}
+      rows(w, "load", 5) slider(w, "loadslider"))",
+                      "load");
+  ASSERT_NE(load, nullptr);
+  EXPECT_EQ(load->GetColumn().GetEntries(), (std::vector<str>{"Autosave", "Quick save", "quick save  (named)",
+                                                              "AutoSave (named)", "Quick saves"}));
+  EXPECT_EQ(load->GetSlots(), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+  Close("load");
 }
 
 TEST_F(MenuWindowsTest, ProfilesKeepTheLastPageFullAndOfferOnlyWhatCanBeDone) {

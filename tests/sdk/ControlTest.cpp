@@ -353,15 +353,34 @@ TEST_F(ControlTest, OnlyKeysNoWindowTakesReachTheUntakenKeyHandler) {
             "  {type = 'TEditText', name = 'name', x = 10, y = 10, w = 200, h = 24}}",
             "name"));
   std::vector<int> untaken;
-  wm->SetUntakenKeyHandler([&untaken](int key) { untaken.push_back(key); });
+  wm->SetUntakenKeyHandler(&untaken, [&untaken](int key) { untaken.push_back(key); });
   Key(TEvent::kKeyDown, 't');
   Click(20, 20);
   Key(TEvent::kKeyDown, 'x');
   Key(TEvent::kKeyDown, TEvent::kEnter);
   Key(TEvent::kKeyDown, 1);
-  wm->SetUntakenKeyHandler(nullptr);
+  wm->RemoveUntakenKeyHandler(&untaken);
   Key(TEvent::kKeyDown, 2);
   EXPECT_EQ(untaken, (std::vector<int>{'t', 1}));
+}
+
+// The handler set last answers; removed, the one under it answers again,
+// whichever order the owners go in.
+TEST_F(ControlTest, TheUntakenKeyHandlerSetLastAnswers) {
+  ASSERT_TRUE(Build("Window{type = 'MessageCatcher', name = 'c', w = 800, h = 600}", "c"));
+  str heard;
+  const int title = 0, game = 0;
+  wm->SetUntakenKeyHandler(&title, [&heard](int key) { heard += str::format("title %c;", key); });
+  wm->SetUntakenKeyHandler(&game, [&heard](int key) { heard += str::format("game %c;", key); });
+  Key(TEvent::kKeyDown, 't');
+  wm->RemoveUntakenKeyHandler(&game);
+  Key(TEvent::kKeyDown, 'x');
+  wm->SetUntakenKeyHandler(&game, [&heard](int key) { heard += str::format("game %c;", key); });
+  wm->RemoveUntakenKeyHandler(&title);
+  Key(TEvent::kKeyDown, 'a');
+  wm->RemoveUntakenKeyHandler(&game);
+  Key(TEvent::kKeyDown, 'b');
+  EXPECT_EQ(heard, "game t;title x;game a;");
 }
 
 TEST_F(ControlTest, SliderDragSendsItsValueAndValuesAreClamped) {

@@ -63,11 +63,21 @@ const char* const kPopupKeys[] = {"hint_game_saved",
                                   "hint_health_nothing",
                                   "hint_invisible_unwatched",
                                   "hint_rainbow_not_here"};
-const char* const kNoticeKeys[] = {
-    "notice_prefs_moved",     "notice_prefs_kept",      "notice_save_cut",
-    "notice_load_refused",    "notice_no_autosave",     "notice_save_damaged",
-    "notice_no_quick_save",   "notice_quick_keys_left", "notice_no_quick_save_listed",
-    "notice_no_game_to_save", "notice_load_no_room",    "notice_new_game_no_room"};
+const char* const kNoticeKeys[] = {"notice_prefs_moved",
+                                   "notice_prefs_kept",
+                                   "notice_save_cut",
+                                   "notice_load_refused",
+                                   "notice_no_autosave",
+                                   "notice_save_damaged",
+                                   "notice_no_quick_save",
+                                   "notice_quick_keys_left",
+                                   "notice_no_quick_save_listed",
+                                   "notice_no_game_to_save",
+                                   "notice_load_no_room",
+                                   "notice_new_game_no_room",
+                                   "notice_quick_load_close_window",
+                                   "save_choose_row",
+                                   "save_name_reserved"};
 // Scripts that are no window of words, or that only the running game can
 // build: the game's start and its screen with the panel, the shared menu
 // pieces, and the tools' own demonstrations.
