@@ -2,7 +2,6 @@
 
 #include "game/GGameWnd.h"
 #include "game/GMainMenu.h"
-#include "game/GSaveWnd.h"
 #include "game/GSlidingPanel.h"
 #include "game/ONotices.h"
 #include "game/OSaveData.h"
@@ -41,7 +40,7 @@ void GLoadWnd::PostChildrenInit(TWindowStyle& style) {
     // A save the player named as the game names its autosave or quick save
     // (the save window refuses such names; stored ones stay) must not pass
     // for the running game's own.
-    if (slot >= size_t(OSaveData::kFirstWindowSlot) && GSaveWnd::GameSlotNamed(names[slot]) >= 0)
+    if (slot >= size_t(OSaveData::kFirstWindowSlot) && OSaveData::SlotNamed(names[slot]) >= 0)
       entries.push_back(strings->GetStringOr("save_named", "%s (named)", names[slot]));
     else
       entries.push_back(names[slot]);

@@ -1,7 +1,6 @@
 #include "GSaveWnd.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "game/GGameWnd.h"
 #include "game/ONotices.h"
@@ -23,23 +22,6 @@ const char* const kSaveWhat = "save window";
 GGameWnd* GameOf(const TWindow* window) {
   TWindow* game = FindAncestor(window, "thegame");
   return game ? WindowCast<GGameWnd>(game->GetChildWindow("gamewnd")) : nullptr;
-}
-
-// A name as it reads: lower case, spaces at either end dropped and each run
-// of spaces inside one.
-str AsRead(const str& name) {
-  str out;
-  bool space = false;
-  for (char c : name) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      space = !out.empty();
-      continue;
-    }
-    if (space) out += ' ';
-    space = false;
-    out += char(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return out;
 }
 }  // namespace
 
@@ -66,7 +48,7 @@ void GSaveWnd::PostChildrenInit(TWindowStyle& style) {
     entries.push_back(names[slot].empty() ? str(kEmptySlot) : names[slot]);
     // A name the save window would refuse is not offered to keep either.
     mOfferable.push_back(!names[slot].empty() && !(slot < aside.size() && aside[slot]) &&
-                         GameSlotNamed(names[slot]) < 0);
+                         OSaveData::SlotNamed(names[slot]) < 0);
   }
   // Every row taken: the next slot is offered, so the game can be saved
   // without writing over one.
@@ -128,20 +110,11 @@ bool GSaveWnd::OnMessage(const TMessage& message) {
   return true;
 }
 
-int GSaveWnd::GameSlotNamed(const str& name) {
-  const str read = AsRead(name);
-  for (int slot : {int(OSaveData::kAutosaveSlot), int(OSaveData::kQuickSaveSlot)}) {
-    const str own = AsRead(OSaveData::SlotName(slot));
-    if (!own.empty() && read == own) return slot;
-  }
-  return -1;
-}
-
 void GSaveWnd::Save() {
   if (!mNameField || mNameField->GetText().empty() || !FindAncestor(this, "thegame")) return;
   const str name = mNameField->GetText();
   // Refused, the window stays with the typed name in it to mend.
-  const int own = GameSlotNamed(name);
+  const int own = OSaveData::SlotNamed(name);
   if (own >= 0) {
     ONotices::Push("save_name_reserved",
                    "\"%s\" is the name of the game's own save: please choose another name.",

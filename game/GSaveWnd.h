@@ -42,10 +42,6 @@ class GSaveWnd : public TWindow {
   // writes over a save.
   void saveOverChosen();
 
-  // The slot, the autosave's or the quick save's, whose name `name` reads
-  // as, case and runs of spaces aside; -1 for none.
-  static int GameSlotNamed(const str& name);
-
  private:
   // Saves under the typed name into the selected slot and closes "save";
   // asks first when the slot holds a save. Without a row chosen (every one

@@ -1,6 +1,7 @@
 #include "OSaveData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include "game/GStartup.h"
@@ -267,6 +268,34 @@ TXmlNode* OSaveData::FindSave(int slot) {
 str OSaveData::SlotName(int slot) {
   return slot == kQuickSaveSlot ? TPlatform::GetInstance()->GetStringTable()->GetString("quicksave")
                                 : str("Autosave");
+}
+
+namespace {
+// A name as it reads: lower case, spaces at either end dropped and each run
+// of spaces inside one.
+str AsRead(const str& name) {
+  str out;
+  bool space = false;
+  for (char c : name) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      space = !out.empty();
+      continue;
+    }
+    if (space) out += ' ';
+    space = false;
+    out += char(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+}  // namespace
+
+int OSaveData::SlotNamed(const str& name) {
+  const str read = AsRead(name);
+  for (int slot : {int(kAutosaveSlot), int(kQuickSaveSlot)}) {
+    const str own = AsRead(SlotName(slot));
+    if (!own.empty() && read == own) return slot;
+  }
+  return -1;
 }
 
 namespace {

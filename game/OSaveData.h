@@ -52,6 +52,9 @@ class OSaveData {
   // The name the autosave and quick-save slots go by: "Autosave", and the
   // string table's "quicksave".
   static str SlotName(int slot);
+  // The slot, the autosave's or the quick save's, whose name `name` reads
+  // as, case and runs of spaces aside; -1 for none.
+  static int SlotNamed(const str& name);
 
   // What TakeSlotsFor would move: whether the autosave and the quick save
   // it finds are another game's (they move aside), and how many of those
