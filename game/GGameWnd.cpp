@@ -93,11 +93,15 @@ GGameWnd::GGameWnd() : mLuaNames(this) {
   sCurrent = this;
   SetCloseRequestHandler([this] { OnCloseRequest(); });
   // Over the local menu, a lesson or a notice the keys reach the window on
-  // top, which has no use for these two: the game still hears them.
+  // top, which has no use for these two: the game still hears them. While
+  // a field to type in is open, letters are its words, also under a word
+  // or a question over its window (a name refused, a save to write over):
+  // they neither save nor load, then or once the windows close.
   TWindowManager::GetInstance()->SetUntakenKeyHandler(this, [this](int key) {
     if (key != 't' && key != 'x') return;
-    TModalWindow* top = TWindowManager::GetInstance()->GetTopModalWindow();
-    if (!top || !TWindowManager::HoldsTextField(top)) QueueQuickKey(key);
+    for (const TModalWindow* modal : TWindowManager::GetInstance()->GetModalStack())
+      if (TWindowManager::HoldsTextField(modal)) return;
+    QueueQuickKey(key);
   });
   // At exit the main loop deletes the game window still open, first of all.
   SetShutdownWindow(kShutdownGameWindow, [] { return static_cast<TWindow*>(GGameWnd::GetCurrent()); });
@@ -419,10 +423,14 @@ void GGameWnd::TakeOverSaveSlots() {
   // back has its own again. What another game left in them was the
   // player's all the same: it waits in the save window's slots, where Load
   // game finds it. A save of no game known (written before games were told
-  // apart) may be another game's: it moves too. When they cannot move (no
-  // room, which is reported) nothing is written over them: Continue
-  // bringing back the earlier game is better than losing it.
-  if (!OSaveData::GetInstance()->TakeSlotsFor(mGameId)) return;
+  // apart) may be another game's: it moves too. When they cannot move (a
+  // store that fails; the room is counted before a game starts) the game
+  // plays on and nothing is written over them: its autosaves and quick
+  // saves take the slots first, and are refused in a word while they
+  // cannot (SaveGame).
+  OSaveData::Batch batch;
+  mSlotsHeld = OSaveData::GetInstance()->TakeSlotsFor(mGameId);
+  if (!mSlotsHeld) return;
   // With autosaves turned off the game has none until the player saves.
   OUsersManager* users = OUsersManager::GetInstance();
   if (users && users->IsAutosaveOff()) return;
@@ -626,6 +634,15 @@ void GGameWnd::ShowLocalMenu() {
 
 bool GGameWnd::SaveGame(int slot, const str& name, bool silent) {
   OSaveData* data = OSaveData::GetInstance();
+  // The two slots are still another game's when taking them failed: they
+  // are taken now, or this game's save is refused rather than written over
+  // that game's.
+  const bool ownSlot = slot == kAutosaveSlot || slot == kQuickSaveSlot;
+  if (ownSlot && mGameId > 0 && !mSlotsHeld && !(mSlotsHeld = data->TakeSlotsFor(mGameId))) {
+    Report("save slot %d still holds another game's save; the game is not saved", slot);
+    OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
+    return false;
+  }
   TXmlNode* save = data->CreateSave(slot, name, mGameId);
   if (!save) return false;
   if (mScene) mScene->SaveState();
@@ -723,7 +740,10 @@ bool GGameWnd::LoadGame(int slot) {
   // A save of no game known goes on as a game of its own: its own saves
   // from now on are told apart from every other game's.
   mGameId = game > 0 ? game : OSaveData::GetInstance()->NewGameId();
-  if (TakesSlotsOver(slot)) TakeOverSaveSlots();
+  if (TakesSlotsOver(slot))
+    TakeOverSaveSlots();
+  else
+    mSlotsHeld = true;
   return true;
 }
 
@@ -868,6 +888,9 @@ str GGameWnd::saveGameOnLeaving() {
 }
 
 void GGameWnd::LeaveThen(const str& leave, const str& stay) {
+  // The game kept as it is left and what leaving starts (a load of another
+  // game, which moves the saves of this one aside) are written at once.
+  OSaveData::Batch batch;
   // Read each time: content may leave before the Escape menu, which reads
   // it too, ever opened. Run with no target, as a button's command is, so
   // that the question is a modal window of its own.

@@ -71,7 +71,9 @@ class GGameWnd : public TWindow {
   GNavigator* GetNavigator() const { return mNavigator; }
   void ShowDialog(const str& script);
   void ShowLocalMenu();
-  // False when the save could not be stored (the player is told).
+  // False when the save could not be stored (the player is told), also
+  // when the slot is the autosave's or the quick save's and another game's
+  // save stays there: those two slots are made the running game's first.
   bool SaveGame(int slot, const str& name, bool silent);
   // False when the slot holds no save: then nothing changes. A save of the
   // save window's slots that is of another game than the one the autosave
@@ -169,7 +171,7 @@ class GGameWnd : public TWindow {
   void LeavePlace();
   // The autosave and quick-save slots made the running game's
   // (OSaveData::TakeSlotsFor), then, unless it has one, its autosave
-  // written at once.
+  // written at once; the two stored in one write.
   void TakeOverSaveSlots();
   // The autosave asked for, made now (and said), unless autosaves are off.
   void MakeRequestedAutosave();
@@ -197,6 +199,9 @@ class GGameWnd : public TWindow {
   bool mAutosaveRequested = false;
   bool mLeaveRequested = false;  // LeaveForMainMenu, acted on by the heartbeat
   int mGameId = 0;               // 0 before a game starts or loads
+  // Whether the autosave and quick-save slots are this game's to write
+  // (OSaveData::TakeSlotsFor), or hold another game's saves still.
+  bool mSlotsHeld = false;
   struct QuickKey {
     char key;        // 't' or 'x'
     uint32_t place;  // mPlace when it was pressed

@@ -113,9 +113,16 @@ void GMainMenu::onLoadGameClick() {
   const int slot = OSaveData::ContinueSlot();
   if (slot < 0) {
     // The slides would play for nothing and the title come back without a
-    // word; the title stays and says why.
+    // word; the title stays and says why. Another game's save is not taken
+    // up in place of the one played last: that one is a choice for Load
+    // game.
     Report("no saved game to continue; the player stays in the menu");
-    ONotices::Push("notice_no_autosave", "There is no game to continue: no game has been saved yet.");
+    if (HasAnySave())
+      ONotices::Push("notice_last_game_unsaved",
+                     "The game you played last has no save to continue from. Your other saved games are in "
+                     "Load game.");
+    else
+      ONotices::Push("notice_no_autosave", "There is no game to continue: no game has been saved yet.");
     return;
   }
   mStartSlot = slot;
@@ -196,6 +203,12 @@ void GMainMenu::OnUntakenKey(int key) {
                    "Close this window first: then x starts from the quick save.");
   // The title's own tick, which shows its words, waits under the window.
   ONotices::ShowPending();
+}
+
+bool GMainMenu::HasAnySave() {
+  for (const str& name : OSaveData::GetInstance()->GetSaveNames())
+    if (!name.empty()) return true;
+  return false;
 }
 
 bool GMainMenu::HasListedSaves() {

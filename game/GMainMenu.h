@@ -65,6 +65,8 @@ class GMainMenu : public TWindow {
   void ReturnToMenu();
   // Whether Load game lists saves besides the autosave and the quick save.
   static bool HasListedSaves();
+  // Whether Load game lists any save.
+  static bool HasAnySave();
   // Tells the player there is no quick save, and where the other saves are.
   static void TellNoQuickSave();
 

@@ -48,7 +48,7 @@ void GSaveWnd::PostChildrenInit(TWindowStyle& style) {
     entries.push_back(names[slot].empty() ? str(kEmptySlot) : names[slot]);
     // A name the save window would refuse is not offered to keep either.
     mOfferable.push_back(!names[slot].empty() && !(slot < aside.size() && aside[slot]) &&
-                         OSaveData::SlotNamed(names[slot]) < 0);
+                         !RefusesName(names[slot], false));
   }
   // Every row taken: the next slot is offered, so the game can be saved
   // without writing over one.
@@ -114,11 +114,7 @@ void GSaveWnd::Save() {
   if (!mNameField || mNameField->GetText().empty() || !FindAncestor(this, "thegame")) return;
   const str name = mNameField->GetText();
   // Refused, the window stays with the typed name in it to mend.
-  const int own = OSaveData::SlotNamed(name);
-  if (own >= 0) {
-    ONotices::Push("save_name_reserved",
-                   "\"%s\" is the name of the game's own save: please choose another name.",
-                   OSaveData::SlotName(own));
+  if (RefusesName(name, true)) {
     ONotices::ShowPending();
     return;
   }
@@ -150,6 +146,25 @@ void GSaveWnd::Save() {
     Report("%s: the question before writing over slot %d did not open; nothing is saved", kSaveWhat, slot);
     mAskedSlot = -1;
   }
+}
+
+bool GSaveWnd::RefusesName(const str& name, bool say) {
+  const int own = OSaveData::SlotNamed(name);
+  if (own >= 0) {
+    if (say)
+      ONotices::Push("save_name_reserved",
+                     "\"%s\" is the name of the game's own save: please choose another name.",
+                     OSaveData::SlotName(own));
+    return true;
+  }
+  const str mark = OSaveData::AsideMarkOf(name);
+  if (mark.empty()) return false;
+  if (say)
+    ONotices::Push("save_name_mark",
+                   "Names that end in \"%s\" are the game's own, for the saves it keeps aside: please choose "
+                   "another name.",
+                   mark);
+  return true;
 }
 
 void GSaveWnd::saveOverChosen() {

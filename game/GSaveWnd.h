@@ -4,8 +4,8 @@
 // and saves the running game there. Built by a script inside the modal
 // window "save", which it closes after saving. A slot that holds a save is
 // written over only when the player chose it and agreed; a name that reads
-// as the autosave's or the quick save's is refused, as it would pass for
-// the game's own in Load game.
+// as the autosave's or the quick save's, or as one the game moved aside,
+// is refused, as it would pass for the game's own in Load game.
 
 #include <cstdint>
 #include <vector>
@@ -49,6 +49,10 @@ class GSaveWnd : public TWindow {
   // and the window stays.
   void Save();
   void SaveInto(int slot, const str& name);
+  // Whether `name` reads as a save of the game's own, the autosave's or
+  // the quick save's, or as one it moved aside ("Game 2, Hall (auto)"): it
+  // would pass for one in Load game. With `say`, the player is told why.
+  static bool RefusesName(const str& name, bool say);
   // The name field given the entry's name to keep or replace, or emptied
   // for an empty slot and for a save the game named (another game's
   // autosave or quick save kept aside): its name would not be true of this

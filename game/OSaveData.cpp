@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <map>
+#include <unordered_set>
 
 #include "game/GStartup.h"
 #include "game/OGame.h"
@@ -24,6 +26,9 @@ const char* const kGameAttr = "game";
 // On a game's autosave or quick save kept in a save-window slot while
 // another game plays: the slot it came from, where it goes back.
 const char* const kAsideAttr = "aside";
+// On the root: the game started or loaded last, the one Continue and 'x'
+// take up. Older builds never read it.
+const char* const kLastGameAttr = "last_game";
 // Where a save-data text that no longer parses is kept, numbered from the
 // second on, so a damaged document can still be looked at.
 const char* const kDamagedKey = "save_damaged";
@@ -53,15 +58,26 @@ std::unique_ptr<TXmlNode> Parse(const str& text, int user) {
   return doc;
 }
 
+// `text` read as a number the game writes ("%d", not below 0): "", "x",
+// "1x", "01", "+1" and numbers beyond an int are none, -1.
+int WrittenNumber(const str& text) {
+  if (text.empty() || text.size() > 10 || (text[0] == '0' && text.size() > 1)) return -1;
+  long long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value <= std::numeric_limits<int>::max() ? int(value) : -1;
+}
+
 // The slot a "save" element stands for: its "ind" written exactly as the
 // game writes a slot number, within the believable slots; -1 otherwise. The
 // one rule for finding, replacing and listing saves, so a save never deletes
 // a record that a load would refuse ("", "x", "1x", "01" are no slot).
 int SlotOf(const TXmlNode* save) {
   if (save->GetName() != kSaveName) return -1;
-  const str ind = save->GetAttribute(kSlotAttr);
-  const int slot = ind.to_int();
-  return slot >= 0 && slot <= kMaxSlot && ind == str::format("%d", slot) ? slot : -1;
+  const int slot = WrittenNumber(save->GetAttribute(kSlotAttr));
+  return slot <= kMaxSlot ? slot : -1;
 }
 
 TXmlNode* Find(const TXmlNode* doc, int slot) {
@@ -130,7 +146,7 @@ OSaveData* OSaveData::GetInstance() {
     // document is read again whatever the index.
     if (OUsersManager* users = OUsersManager::GetInstance())
       sInstance->mListenerId = users->AddUserChangedListener([] {
-        if (sInstance && sInstance->mDocument) sInstance->Reload();
+        if (sInstance && sInstance->mDocument) sInstance->ParseFor(CurrentUser());
       });
     SetShutdownStep(kShutdownSaveData, [] { OSaveData::DeleteInstance(); });
   }
@@ -163,38 +179,59 @@ void OSaveData::Load() {
 }
 
 void OSaveData::Reload() {
-  ParseFor(CurrentUser());
+  if (!IsStored()) ParseFor(CurrentUser());
+}
+
+bool OSaveData::IsStored() const {
+  TPrefs* prefs = Prefs();
+  return mDocument && mStamp != 0 && prefs && prefs == mStampedPrefs && mUserIndex == CurrentUser() &&
+         prefs->GetStamp(kPrefKey, mUserIndex) == mStamp;
+}
+
+void OSaveData::MarkStored() {
+  mStampedPrefs = Prefs();
+  mStamp = mStampedPrefs ? mStampedPrefs->GetStamp(kPrefKey, mUserIndex) : 0;
+}
+
+void OSaveData::MarkChanged(const TXmlNode* save) {
+  mStamp = 0;
+  if (save) mWritten.erase(save);
 }
 
 void OSaveData::ParseFor(int user) {
   mUserIndex = user;
   mNewSave = nullptr;
+  mWritten.clear();
+  mStamp = 0;
   const str text = ReadPreference();
   mDocument = Parse(text, user);
-  if (mDocument) return;
+  if (mDocument) {
+    MarkStored();
+    return;
+  }
   size_t cut = 0;
   mDocument = ParseWholeSlots(text, &cut);
   if (mDocument) {
-    KeepAside(text.substr(cut), *mDocument, user);
+    if (KeepAside(text.substr(cut), *mDocument, user)) MarkStored();
     return;
   }
   mDocument.reset(new TXmlNode(kSaveRoot));
-  KeepAside(text, *mDocument, user);
+  if (KeepAside(text, *mDocument, user)) MarkStored();
 }
 
-void OSaveData::KeepAside(const str& damaged, const TXmlNode& kept, int user) {
+bool OSaveData::KeepAside(const str& damaged, const TXmlNode& kept, int user) {
   TPrefs* prefs = Prefs();
   // -1 is a game played with no player made: its saves are global values.
   if (!prefs || user < -1 || user >= prefs->GetNumUsers()) {
     Report("the saved games of player %d cannot be read; they read as empty", user);
-    return;
+    return false;
   }
   // Moved aside now, not at the next save: the player is told where the
   // copy is, and a later damage must find this one kept.
   const str key = FreeDamagedKey(prefs, user);
   prefs->SetStr(key, damaged, user, false);
   if (kept.GetChildCount() > 0) {
-    prefs->SetStr(kPrefKey, kept.AsString(), user, true);
+    const bool stored = prefs->SetStr(kPrefKey, kept.AsString(), user, true);
     Report(
         "the saved games of player %d were cut short; the %zu slot(s) before the cut are kept, the rest is "
         "kept as \"%s\" in %s",
@@ -203,9 +240,9 @@ void OSaveData::KeepAside(const str& damaged, const TXmlNode& kept, int user) {
                    "A saved game was cut short and could not be read. What was cut off was kept in %s under "
                    "\"%s\"; the saved games before it are kept.",
                    prefs->GetPath(), key);
-    return;
+    return stored;
   }
-  prefs->SetStr(kPrefKey, kEmptyDocument, user, true);
+  const bool stored = prefs->SetStr(kPrefKey, kEmptyDocument, user, true);
   Report(
       "the saved games of player %d cannot be read; kept as \"%s\" in %s, and the list of saves starts "
       "empty",
@@ -215,16 +252,45 @@ void OSaveData::KeepAside(const str& damaged, const TXmlNode& kept, int user) {
       "The saved games could not be read. They were kept in %s under \"%s\", and the list of saved "
       "games starts empty.",
       prefs->GetPath(), key);
+  return stored;
+}
+
+const TXmlNode* OSaveData::Stored() {
+  if (sInstance && sInstance->IsStored()) return sInstance->mDocument.get();
+  // Read as it stands, never mended here: the game's own document takes
+  // the damage in hand when it next loads.
+  static std::unique_ptr<TXmlNode> sRead;
+  static TPrefs* sReadPrefs = nullptr;
+  static int sReadUser = -2;
+  static uint64_t sReadStamp = 0;
+  TPrefs* prefs = Prefs();
+  const int user = CurrentUser();
+  const uint64_t stamp = prefs ? prefs->GetStamp(kPrefKey, user) : 0;
+  if (!prefs || prefs != sReadPrefs || user != sReadUser || stamp != sReadStamp) {
+    sRead = Parse(ReadPreference(), user);
+    sReadPrefs = prefs;
+    sReadUser = user;
+    sReadStamp = prefs ? stamp : 0;
+  }
+  return sRead.get();
 }
 
 bool OSaveData::Store() {
   TPrefs* prefs = Prefs();
   if (!mDocument || !prefs) return false;
-  // Slot by slot, so the message can say which one; whatever fails, what is
-  // stored stays as it was, and so does the document in memory.
+  // Only the saves changed since they were last written are written and
+  // read back again, each on its own, so the message can say which one;
+  // whatever fails, what is stored stays as it was, and so does the
+  // document in memory.
   for (size_t i = 0; i < mDocument->GetChildCount(); ++i) {
     TXmlNode* save = mDocument->GetChildAt(i);
-    if (save->RoundTrips()) continue;
+    if (mWritten.count(save)) continue;
+    str text = mDocument->ChildString(save);
+    TXmlNode back;
+    if (back.ParseString(text, "written " + save->GetName()) && back.SameTreeAs(*save)) {
+      mWritten[save] = std::move(text);
+      continue;
+    }
     if (save == mNewSave)
       Report(
           "save data of player %d: slot %d would not read back as written; the game is not saved, and the "
@@ -235,24 +301,55 @@ bool OSaveData::Store() {
           "save data of player %d: the stored <%s> with slot \"%s\" would not read back as it was read; "
           "the game is not saved",
           mUserIndex, save->GetName().c_str(), save->GetAttribute(kSlotAttr).c_str());
+    mStamp = 0;
     Reload();
     return false;
   }
   mNewSave = nullptr;
-  if (!prefs->SetStr(kPrefKey, mDocument->AsString(), mUserIndex, true)) {
+  size_t length = 64;
+  for (const auto& written : mWritten) length += written.second.size() + 1;
+  str text = mDocument->AsStringFrom(
+      [this](const TXmlNode* save) -> const str* {
+        auto it = mWritten.find(save);
+        return it == mWritten.end() ? nullptr : &it->second;
+      },
+      length);
+  if (mBatches > 0) mBatchStored = true;
+  if (!prefs->SetStr(kPrefKey, std::move(text), mUserIndex, mBatches == 0)) {
     Report("save data of player %d: %s could not be written; the game is not saved", mUserIndex,
            prefs->GetPath().c_str());
+    mStamp = 0;
     return false;
   }
+  MarkStored();
   return true;
+}
+
+OSaveData::Batch::Batch() {
+  ++GetInstance()->mBatches;
+}
+
+OSaveData::Batch::~Batch() {
+  OSaveData* data = GetInstance();
+  if (--data->mBatches > 0 || !data->mBatchStored) return;
+  data->mBatchStored = false;
+  TPrefs* prefs = Prefs();
+  if (!prefs || prefs->Flush()) return;
+  Report("save data of player %d: %s could not be written; the game is not saved", data->mUserIndex,
+         prefs->GetPath().c_str());
+  ONotices::Push("hint_game_not_saved", "The game could not be saved");
 }
 
 TXmlNode* OSaveData::CreateSave(int slot, const str& name, int game) {
   Reload();
   for (size_t i = mDocument->GetChildCount(); i-- > 0;) {
     TXmlNode* save = mDocument->GetChildAt(i);
-    if (SlotOf(save) == slot) mDocument->RemoveChild(save);
+    if (SlotOf(save) != slot) continue;
+    // Forgotten before it goes: a save made later may take its address.
+    MarkChanged(save);
+    mDocument->RemoveChild(save);
   }
+  MarkChanged(nullptr);
   mNewSave = mDocument->CreateChild(kSaveName);
   mNewSave->SetAttribute(kNameAttr, name);
   mNewSave->SetAttribute(kSlotAttr, str::format("%d", slot));
@@ -287,15 +384,71 @@ str AsRead(const str& name) {
   }
   return out;
 }
+
+// Only a name's letters and digits, in lower case: "Auto-save" and
+// "QUICK SAVE" read as "autosave" and "quicksave". Bytes of other scripts
+// are letters too and stay as they are.
+str Letters(const str& name) {
+  str out;
+  for (char c : name) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0x80 || std::isalnum(u)) out += char(std::tolower(u));
+  }
+  return out;
+}
+
+// `name` without the number a taken name is given after it (" (2)",
+// " (3)" ..., see NumberedName), or as it is.
+str WithoutNumber(const str& name) {
+  const size_t open = name.rfind(" (");
+  if (open == str::npos || name.back() != ')') return name;
+  const str number = name.substr(open + 2, name.size() - open - 3);
+  if (number.empty() || number.size() > 9 || number[0] == '0') return name;
+  for (char c : number)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return name;
+  return number.to_int() >= 2 ? str(name.substr(0, open)) : name;
+}
 }  // namespace
 
 int OSaveData::SlotNamed(const str& name) {
-  const str read = AsRead(name);
+  const str read = Letters(name);
   for (int slot : {int(kAutosaveSlot), int(kQuickSaveSlot)}) {
-    const str own = AsRead(SlotName(slot));
+    const str own = Letters(SlotName(slot));
     if (!own.empty() && read == own) return slot;
   }
   return -1;
+}
+
+str OSaveData::AsideMarkOf(const str& name) {
+  const str read = AsRead(WithoutNumber(AsRead(name)));
+  // Said as the string table writes it.
+  auto trimmed = [](const str& words) {
+    const size_t first = words.find_first_not_of(" \t");
+    return first == str::npos ? str() : str(words.substr(first, words.find_last_not_of(" \t") - first + 1));
+  };
+  for (int slot : {int(kAutosaveSlot), int(kQuickSaveSlot)}) {
+    // The kind's words as a move writes them, told from the game and the
+    // place put in: the text after the last of those, else before the first.
+    const char kPut = '\x01';
+    const str words = slot == kQuickSaveSlot
+                          ? Words("save_aside_quicksave", "%s, %s (quick)", str(1, kPut), str(1, kPut))
+                          : Words("save_aside_autosave", "%s, %s (auto)", str(1, kPut), str(1, kPut));
+    const size_t last = words.rfind(kPut);
+    if (last == str::npos) {
+      if (!AsRead(words).empty() && read == AsRead(words)) return trimmed(words);
+      continue;
+    }
+    const str tail = AsRead(words.substr(last + 1));
+    if (!tail.empty()) {
+      if (read.size() >= tail.size() && read.compare(read.size() - tail.size(), tail.size(), tail) == 0)
+        return trimmed(words.substr(last + 1));
+      continue;
+    }
+    const str head = AsRead(words.substr(0, words.find(kPut)));
+    if (!head.empty() && read.compare(0, head.size(), head) == 0)
+      return trimmed(words.substr(0, words.find(kPut)));
+  }
+  return str();
 }
 
 namespace {
@@ -318,178 +471,221 @@ str AsideBase(const TXmlNode* save, int slot) {
                                            : Words("save_aside_autosave", "%s, %s (auto)", who, place);
 }
 
-// Whether `save` is what a move aside made of a game's autosave or quick
-// save: in a save-window slot, marked with the slot it came from, named as
-// the move named it, the only one of its game and kind, of a game that does
-// not hold that slot. A marker anywhere else (a damaged document: play
-// writes none) is not trusted: that save is a row of its own, never
-// deleted or renamed by a move.
-bool IsKeptAside(const TXmlNode* doc, const TXmlNode* save) {
-  const int kind = AsideKind(save);
-  const int game = OSaveData::GameIdOf(save);
-  if (SlotOf(save) < OSaveData::kFirstWindowSlot || kind < 0 || game <= 0) return false;
-  const TXmlNode* held = Find(doc, kind);
-  if (held && OSaveData::GameIdOf(held) == game) return false;
-  for (size_t i = 0; i < doc->GetChildCount(); ++i) {
-    const TXmlNode* other = doc->GetChildAt(i);
-    if (other != save && SlotOf(other) >= OSaveData::kFirstWindowSlot && OSaveData::GameIdOf(other) == game &&
-        AsideKind(other) == kind)
-      return false;
-  }
-  const str base = AsideBase(save, kind);
-  const str name = save->GetAttribute(kNameAttr);
-  if (name == base) return true;
-  // " (2)", " (3)" ... as AsideNameIn numbers a name already taken.
-  if (name.size() <= base.size() + 3 || name.compare(0, base.size(), base) != 0) return false;
-  const str number = name.substr(base.size() + 2, name.size() - base.size() - 3);
-  const int n = number.to_int();
-  return name.compare(base.size(), 2, " (") == 0 && name.back() == ')' && n >= 2 &&
-         number == str::format("%d", n);
+// The last game a document names on its root; 0 for none.
+int LastGameOf(const TXmlNode* doc) {
+  return std::max(WrittenNumber(doc->GetAttribute(kLastGameAttr)), 0);
 }
 
-// The save-window save that `game` kept aside from `slot` (the autosave or
-// the quick save), or null. Markers are trusted here: Rearrange has taken
-// away those IsKeptAside cannot account for.
-TXmlNode* FindAside(TXmlNode* doc, int game, int slot) {
-  if (game <= 0) return nullptr;
-  for (size_t i = 0; i < doc->GetChildCount(); ++i) {
-    TXmlNode* save = doc->GetChildAt(i);
-    if (SlotOf(save) >= OSaveData::kFirstWindowSlot && OSaveData::GameIdOf(save) == game &&
-        AsideKind(save) == slot)
-      return save;
-  }
-  return nullptr;
-}
-
-int FirstFreeWindowSlot(TXmlNode* doc) {
-  std::vector<bool> taken(kMaxSlot + 1, false);
-  for (size_t i = 0; i < doc->GetChildCount(); ++i) {
-    const int slot = SlotOf(doc->GetChildAt(i));
-    if (slot >= 0) taken[slot] = true;
-  }
-  for (int slot = OSaveData::kFirstWindowSlot; slot <= kMaxSlot; ++slot)
-    if (!taken[slot]) return slot;
-  return -1;
-}
-
-// The one name-taking rule of AsideName, on the document in hand.
-str AsideNameIn(const TXmlNode* doc, const TXmlNode* save, int slot) {
-  const str base = AsideBase(save, slot);
-  // One game saved twice at one place, or a content tree whose words leave
-  // the game or the place out, still gives rows the player can tell apart.
-  auto taken = [&](const str& name) {
+// What the moves of TakeSlotsFor judge a document by, read in one pass, so
+// that a document of many saves costs no more than reading it once.
+struct Layout {
+  explicit Layout(const TXmlNode* doc) : taken(kMaxSlot + 1, 0) {
     for (size_t i = 0; i < doc->GetChildCount(); ++i) {
-      const TXmlNode* other = doc->GetChildAt(i);
-      if (other != save && SlotOf(other) >= 0 && other->GetAttribute(kNameAttr) == name) return true;
+      const TXmlNode* save = doc->GetChildAt(i);
+      const int slot = SlotOf(save);
+      if (slot < 0) continue;
+      ++taken[slot];
+      if (slot < OSaveData::kFirstWindowSlot && !held[slot]) {
+        held[slot] = save;
+        heldGame[slot] = OSaveData::GameIdOf(save);
+      }
+      const int kind = AsideKind(save);
+      if (slot >= OSaveData::kFirstWindowSlot && kind >= 0)
+        ++marked[std::make_pair(OSaveData::GameIdOf(save), kind)];
     }
-    return false;
-  };
+  }
+  // A save of `game` (0: of no game known) standing in `slot` in place of
+  // every save there, as CreateSave will write it.
+  void Pending(int slot, int game) {
+    taken[slot] = 1;
+    held[slot] = nullptr;
+    pending[slot] = true;
+    heldGame[slot] = game;
+  }
+  bool Holds(int slot) const { return held[slot] || pending[slot]; }
+
+  // Whether `save` is what a move aside made of a game's autosave or quick
+  // save: in a save-window slot, marked with the slot it came from, named
+  // as the move named it, the only one of its game and kind, of a game that
+  // does not hold that slot. A marker anywhere else (a damaged document:
+  // play writes none) is not trusted: that save is a row of its own, never
+  // deleted or renamed by a move.
+  bool IsKeptAside(const TXmlNode* save) const {
+    const int kind = AsideKind(save);
+    const int game = OSaveData::GameIdOf(save);
+    if (SlotOf(save) < OSaveData::kFirstWindowSlot || kind < 0 || game <= 0) return false;
+    if (Holds(kind) && heldGame[kind] == game) return false;
+    auto count = marked.find(std::make_pair(game, kind));
+    if (count == marked.end() || count->second != 1) return false;
+    const str base = AsideBase(save, kind);
+    const str name = save->GetAttribute(kNameAttr);
+    return name == base || (name != WithoutNumber(name) && WithoutNumber(name) == base);
+  }
+
+  std::vector<int> taken;  // by slot: how many saves stand there
+  const TXmlNode* held[2] = {nullptr, nullptr};
+  bool pending[2] = {false, false};
+  int heldGame[2] = {0, 0};
+  std::map<std::pair<int, int>, int> marked;  // by game and kind: saves so marked in save-window slots
+};
+
+// What TakeSlotsFor(game) does to a document, judged before anything moves
+// (a move changes what the slots hold).
+struct Moves {
+  std::vector<TXmlNode*> untrusted;        // markers no move can have made
+  bool going[2] = {false, false};          // the save in the slot is another game's
+  int rows[2] = {-1, -1};                  // where it goes
+  TXmlNode* back[2] = {nullptr, nullptr};  // the game's own kept aside, coming back
+  int rowsMissing = 0;
+};
+
+// With `untrusted`, the markers no move can have made are gathered too;
+// where they are is not needed to tell what moves.
+Moves PlanMoves(const TXmlNode* doc, const Layout& layout, int game, bool untrusted) {
+  Moves moves;
+  for (size_t i = 0; untrusted && i < doc->GetChildCount(); ++i) {
+    TXmlNode* save = doc->GetChildAt(i);
+    if (save->HasAttribute(kAsideAttr) && !layout.IsKeptAside(save)) moves.untrusted.push_back(save);
+  }
+  std::vector<int> taken = layout.taken;
+  const int kinds[] = {OSaveData::kAutosaveSlot, OSaveData::kQuickSaveSlot};
+  for (int k : kinds) moves.going[k] = layout.Holds(k) && !(game > 0 && layout.heldGame[k] == game);
+  // Out of their slots first, so the saves coming back have them to go to.
+  for (int k : kinds) {
+    if (moves.going[k]) --taken[k];
+    if (taken[k] > 0 || game <= 0) continue;  // the game's own save stands there already
+    for (size_t i = 0; i < doc->GetChildCount() && !moves.back[k]; ++i) {
+      TXmlNode* save = doc->GetChildAt(i);
+      if (OSaveData::GameIdOf(save) == game && AsideKind(save) == k && layout.IsKeptAside(save)) {
+        moves.back[k] = save;
+        --taken[SlotOf(save)];
+        ++taken[k];
+      }
+    }
+  }
+  // No save of its game is kept aside as this kind: that one came back
+  // when the game took the slots, and any other is untrusted. So a move
+  // deletes nothing.
+  int row = OSaveData::kFirstWindowSlot;
+  for (int k : kinds) {
+    if (!moves.going[k]) continue;
+    while (row <= kMaxSlot && taken[row] > 0) ++row;
+    if (row > kMaxSlot) {
+      ++moves.rowsMissing;
+      continue;
+    }
+    moves.rows[k] = row;
+    ++taken[row];
+  }
+  return moves;
+}
+
+// The one name-taking rule of AsideName: `base` numbered on while `taken`
+// holds it. One game saved twice at one place, or a content tree whose
+// words leave the game or the place out, still gives rows the player can
+// tell apart.
+str NumberedName(const str& base, const std::unordered_set<str>& taken) {
   str name = base;
-  for (int n = 2; taken(name); ++n) name = str::format("%s (%d)", base.c_str(), n);
+  for (int n = 2; taken.count(name); ++n) name = str::format("%s (%d)", base.c_str(), n);
   return name;
 }
 
-// TakeSlotsFor's moves, made on `doc`; how many saves found no row (then
-// `doc` is half moved and must be thrown away). `plan` tells what moves.
-// With `user` at -2 or above, what is not trusted is reported as that
-// player's.
-int Rearrange(TXmlNode* doc, int game, OSaveData::TakeOver* plan, int user = -2) {
-  // Judged before anything moves: a move changes what the slots hold.
-  std::vector<TXmlNode*> untrusted;
+// The names of the saves in slots, but `except`.
+std::unordered_set<str> TakenNames(const TXmlNode* doc, const TXmlNode* except = nullptr,
+                                   const TXmlNode* also = nullptr) {
+  std::unordered_set<str> names;
   for (size_t i = 0; i < doc->GetChildCount(); ++i) {
-    TXmlNode* save = doc->GetChildAt(i);
-    if (save->HasAttribute(kAsideAttr) && !IsKeptAside(doc, save)) untrusted.push_back(save);
+    const TXmlNode* other = doc->GetChildAt(i);
+    if (other != except && other != also && SlotOf(other) >= 0) names.insert(other->GetAttribute(kNameAttr));
   }
-  for (TXmlNode* save : untrusted) {
-    if (user >= -1)
-      Report(
-          "save data of player %d: the save \"%s\" in slot \"%s\" is marked as a game's own kept aside, "
-          "which it cannot be; it stays a save of its own",
-          user, save->GetAttribute(kNameAttr).c_str(), save->GetAttribute(kSlotAttr).c_str());
-    save->RemoveAttribute(kAsideAttr);
-  }
-  const int kinds[] = {OSaveData::kAutosaveSlot, OSaveData::kQuickSaveSlot};
-  TXmlNode* going[2] = {nullptr, nullptr};
-  for (int k : kinds) {
-    TXmlNode* held = Find(doc, k);
-    if (held && !(game > 0 && OSaveData::GameIdOf(held) == game)) going[k] = held;
-  }
-  plan->autosave = going[OSaveData::kAutosaveSlot] != nullptr;
-  plan->quick = going[OSaveData::kQuickSaveSlot] != nullptr;
-  // Out of their slots first, so the saves coming back have them to go to.
-  for (TXmlNode* save : going)
-    if (save) save->SetAttribute(kSlotAttr, "");
-  for (int k : kinds) {
-    if (Find(doc, k)) continue;  // the game's own save stands there already
-    if (TXmlNode* back = FindAside(doc, game, k)) {
-      back->SetAttribute(kSlotAttr, str::format("%d", k));
-      back->SetAttribute(kNameAttr, OSaveData::SlotName(k));
-      back->RemoveAttribute(kAsideAttr);
-    }
-  }
-  int missing = 0;
-  for (int k : kinds) {
-    TXmlNode* save = going[k];
-    if (!save) continue;
-    // No save of its game is kept aside as this kind: that one came back
-    // when the game took the slots, and any other is untrusted above. So a
-    // move deletes nothing.
-    const int row = FirstFreeWindowSlot(doc);
-    if (row < 0) {
-      ++missing;
-      continue;
-    }
-    save->SetAttribute(kSlotAttr, str::format("%d", row));
-    save->SetAttribute(kAsideAttr, str::format("%d", k));
-    save->SetAttribute(kNameAttr, AsideNameIn(doc, save, k));
-  }
-  return missing;
+  return names;
 }
 }  // namespace
 
 OSaveData::TakeOver OSaveData::PlanTakeSlotsFor(int game, int pending, bool pendingAuto, bool pendingQuick) {
   TakeOver plan;
-  std::unique_ptr<TXmlNode> doc = Parse(ReadPreference(), CurrentUser());
-  if (!doc) doc.reset(new TXmlNode(kSaveRoot));
-  // As CreateSave will write them: the slot replaced, the save at the end.
-  for (int k : {kAutosaveSlot, kQuickSaveSlot}) {
-    if (!(k == kAutosaveSlot ? pendingAuto : pendingQuick)) continue;
-    if (TXmlNode* old = Find(doc.get(), k)) doc->RemoveChild(old);
-    TXmlNode* save = doc->CreateChild(kSaveName);
-    save->SetAttribute(kSlotAttr, str::format("%d", k));
-    if (pending > 0) save->SetAttribute(kGameAttr, str::format("%d", pending));
-  }
-  plan.rowsMissing = Rearrange(doc.get(), game, &plan);
+  const TXmlNode* stored = Stored();
+  const TXmlNode empty(kSaveRoot);
+  const TXmlNode* doc = stored ? stored : &empty;
+  Layout layout(doc);
+  // As CreateSave will write them: the slot replaced by the game's save.
+  if (pendingAuto) layout.Pending(kAutosaveSlot, std::max(pending, 0));
+  if (pendingQuick) layout.Pending(kQuickSaveSlot, std::max(pending, 0));
+  const Moves moves = PlanMoves(doc, layout, game, false);
+  plan.autosave = moves.going[kAutosaveSlot];
+  plan.quick = moves.going[kQuickSaveSlot];
+  plan.rowsMissing = moves.rowsMissing;
   return plan;
 }
 
 bool OSaveData::TakeSlotsFor(int game) {
   Reload();
-  TakeOver plan;
-  const str before = mDocument->AsString();
-  const int missing = Rearrange(mDocument.get(), game, &plan, mUserIndex);
-  if (missing > 0) {
+  const Layout layout(mDocument.get());
+  const Moves moves = PlanMoves(mDocument.get(), layout, game, true);
+  if (moves.rowsMissing > 0) {
     Report("save data of player %d: no free save slot to keep %d save(s) of another game in; nothing moved",
-           mUserIndex, missing);
-    Reload();
+           mUserIndex, moves.rowsMissing);
     return false;
   }
-  if (mDocument->AsString() == before) return true;
-  return Store();
+  bool changed = false;
+  for (TXmlNode* save : moves.untrusted) {
+    Report(
+        "save data of player %d: the save \"%s\" in slot \"%s\" is marked as a game's own kept aside, "
+        "which it cannot be; it stays a save of its own",
+        mUserIndex, save->GetAttribute(kNameAttr).c_str(), save->GetAttribute(kSlotAttr).c_str());
+    MarkChanged(save);
+    save->RemoveAttribute(kAsideAttr);
+    changed = true;
+  }
+  TXmlNode* going[2] = {nullptr, nullptr};
+  for (int k : {int(kAutosaveSlot), int(kQuickSaveSlot)})
+    if (moves.going[k]) going[k] = const_cast<TXmlNode*>(layout.held[k]);
+  for (int k : {int(kAutosaveSlot), int(kQuickSaveSlot)}) {
+    if (going[k]) going[k]->SetAttribute(kSlotAttr, "");
+    if (TXmlNode* back = moves.back[k]) {
+      MarkChanged(back);
+      back->SetAttribute(kSlotAttr, str::format("%d", k));
+      back->SetAttribute(kNameAttr, SlotName(k));
+      back->RemoveAttribute(kAsideAttr);
+      changed = true;
+    }
+  }
+  std::unordered_set<str> names = TakenNames(mDocument.get(), going[0], going[1]);
+  for (int k : {int(kAutosaveSlot), int(kQuickSaveSlot)}) {
+    TXmlNode* save = going[k];
+    if (!save) continue;
+    MarkChanged(save);
+    save->SetAttribute(kSlotAttr, str::format("%d", moves.rows[k]));
+    // A save of no game known could never come back with its game: it
+    // waits as a row, by the name that says whose it was.
+    if (GameIdOf(save) > 0) save->SetAttribute(kAsideAttr, str::format("%d", k));
+    const str name = NumberedName(AsideBase(save, k), names);
+    save->SetAttribute(kNameAttr, name);
+    names.insert(name);
+    changed = true;
+  }
+  if (game > 0 && LastGameOf(mDocument.get()) != game) {
+    MarkChanged(nullptr);
+    mDocument->SetAttribute(kLastGameAttr, str::format("%d", game));
+    changed = true;
+  }
+  return !changed || Store();
 }
 
 str OSaveData::AsideName(int slot) {
   const TXmlNode* save = FindSave(slot);
-  return AsideNameIn(mDocument.get(), save, slot);
+  return NumberedName(AsideBase(save, slot), TakenNames(mDocument.get(), save));
 }
 
 std::vector<bool> OSaveData::GetAsideSlots() {
   std::vector<bool> aside;
-  std::unique_ptr<TXmlNode> doc = Parse(ReadPreference(), CurrentUser());
-  for (size_t i = 0; doc && i < doc->GetChildCount(); ++i) {
+  const TXmlNode* doc = Stored();
+  if (!doc) return aside;
+  const Layout layout(doc);
+  for (size_t i = 0; i < doc->GetChildCount(); ++i) {
     const TXmlNode* save = doc->GetChildAt(i);
+    if (!layout.IsKeptAside(save)) continue;
     const int slot = SlotOf(save);
-    if (!IsKeptAside(doc.get(), save)) continue;
     if (aside.size() <= size_t(slot)) aside.resize(slot + 1, false);
     aside[slot] = true;
   }
@@ -497,29 +693,43 @@ std::vector<bool> OSaveData::GetAsideSlots() {
 }
 
 int OSaveData::ContinueSlot() {
-  std::unique_ptr<TXmlNode> doc = Parse(ReadPreference(), CurrentUser());
+  const TXmlNode* doc = Stored();
   if (!doc) return -1;
   // The document keeps saves in the order they were last written, and
   // moving a save aside or back keeps its place. The last game is the one
-  // the autosave and quick-save slots hold; a game that made neither
-  // (autosaves off, no 't') is the one whose save was written last.
+  // the autosave and quick-save slots hold (the running game takes them as
+  // it starts or is loaded), else the one the document says was started
+  // or loaded last; a document of an older build says none, and then it is
+  // the game whose save was written last.
   int last = -1, game = 0;
   bool inSlots = false;
   for (size_t i = 0; i < doc->GetChildCount(); ++i) {
     const TXmlNode* save = doc->GetChildAt(i);
     const int slot = SlotOf(save);
-    const bool own = slot == kAutosaveSlot || slot == kQuickSaveSlot;
-    if (slot < 0 || (inSlots && !own)) continue;
-    inSlots = inSlots || own;
+    if (slot != kAutosaveSlot && slot != kQuickSaveSlot) continue;
+    inSlots = true;
     last = slot;
     game = GameIdOf(save);
   }
-  if (last < 0 || game <= 0) return last;
+  if (!inSlots && (game = LastGameOf(doc)) <= 0) {
+    for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+      const TXmlNode* save = doc->GetChildAt(i);
+      const int slot = SlotOf(save);
+      if (slot < 0) continue;
+      last = slot;
+      game = GameIdOf(save);
+    }
+  }
+  if (game <= 0) return last;
+  // A game that holds the slots has no save of its own kept aside; a
+  // marker no move can have made (one on the slots among them) is a save
+  // of the game like any other.
+  const Layout layout(doc);
+  last = -1;
   for (size_t i = 0; i < doc->GetChildCount(); ++i) {
     const TXmlNode* save = doc->GetChildAt(i);
     const int slot = SlotOf(save);
-    // A game that holds the slots has no save of its own kept aside.
-    if (slot < 0 || GameIdOf(save) != game || (inSlots && save->HasAttribute(kAsideAttr))) continue;
+    if (slot < 0 || GameIdOf(save) != game || (inSlots && layout.IsKeptAside(save))) continue;
     last = slot;
   }
   return last;
@@ -533,14 +743,13 @@ int OSaveData::GetGameId(int slot) {
 int OSaveData::GameIdOf(const TXmlNode* save) {
   // By the rule slots are read by: a positive number written as the game
   // writes it, else no game known.
-  const str text = save->GetAttribute(kGameAttr);
-  const int game = text.to_int();
-  return game > 0 && text == str::format("%d", game) ? game : 0;
+  return std::max(WrittenNumber(save->GetAttribute(kGameAttr)), 0);
 }
 
 int OSaveData::NewGameId() {
   Reload();
-  int last = 0;
+  // A game started and never saved keeps its number too: Continue names it.
+  int last = LastGameOf(mDocument.get());
   for (size_t i = 0; i < mDocument->GetChildCount(); ++i)
     last = std::max(last, GameIdOf(mDocument->GetChildAt(i)));
   // A document full of the largest number (damaged, or edited) starts over
@@ -550,10 +759,10 @@ int OSaveData::NewGameId() {
 
 std::vector<str> OSaveData::GetSaveNames() const {
   std::vector<str> names;
-  std::unique_ptr<TXmlNode> doc = Parse(ReadPreference(), CurrentUser());
+  const TXmlNode* doc = Stored();
   if (!doc) return names;
   for (size_t i = 0; i < doc->GetChildCount(); ++i) {
-    TXmlNode* save = doc->GetChildAt(i);
+    const TXmlNode* save = doc->GetChildAt(i);
     if (save->GetName() != kSaveName) continue;
     const int slot = SlotOf(save);
     if (slot < 0) {
@@ -567,6 +776,5 @@ std::vector<str> OSaveData::GetSaveNames() const {
 }
 
 bool OSaveData::HasSave(int slot) {
-  std::unique_ptr<TXmlNode> doc = Parse(ReadPreference(), CurrentUser());
-  return Find(doc.get(), slot) != nullptr;
+  return Find(Stored(), slot) != nullptr;
 }

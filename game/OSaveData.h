@@ -4,11 +4,14 @@
 // document in memory and writes it back whole. The game window asks every
 // manager, in a fixed order, to write or read its section of a slot.
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "sdk/str.h"
 
+class TPrefs;
 class TXmlNode;
 
 class OSaveData {
@@ -27,18 +30,33 @@ class OSaveData {
   // "save_damaged", "save_damaged.1", ... and the document starts empty;
   // the player is told on screen where it was kept.
   void Load();
-  // Reads the current player's document again from the preferences, even
-  // when it is loaded: saves and loads start from what is stored, so one
-  // player's slots are never written over another's.
+  // Reads the current player's document again from the preferences unless
+  // what is loaded is what they hold: saves and loads start from what is
+  // stored, so one player's slots are never written over another's.
   void Reload();
   // Writes the document into the current player's preference "save". When
   // any slot would not read back as it stands (the one CreateSave made, or
   // one stored before), nothing is stored, the document is read again as
-  // stored, and false comes back with a message.
+  // stored, and false comes back with a message. Only the saves changed
+  // since the last store are written anew and read back.
   bool Store();
 
-  // The "save_data" element; null before the first load.
-  TXmlNode* GetDocument() const { return mDocument.get(); }
+  // While one lives, stores reach the player's preferences but not the
+  // disk, and the last to go writes them there at once: a game left and a
+  // game loaded in one choice of the player's (each a store of megabytes
+  // when the saves pile up) cost one write. Live only for the handling of
+  // one choice. A write that fails is reported and the player told.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+
+  // The "save_data" element; null before the first load. Changed only
+  // through this object, which knows what it has to write again.
+  const TXmlNode* GetDocument() const { return mDocument.get(); }
   int GetUserIndex() const { return mUserIndex; }
 
   // Reloads, deletes every "save" of the slot, appends a new one with
@@ -53,8 +71,14 @@ class OSaveData {
   // string table's "quicksave".
   static str SlotName(int slot);
   // The slot, the autosave's or the quick save's, whose name `name` reads
-  // as, case and runs of spaces aside; -1 for none.
+  // as by its letters and digits alone ("Auto-save", "QUICK SAVE"); -1 for
+  // none.
   static int SlotNamed(const str& name);
+  // The kind's words ("(auto)", "(quick)", as the string table has them)
+  // that `name` ends with as the names AsideName gives end with them, a
+  // number after them or not, case and runs of spaces aside; "" for none.
+  // Such a name would read as a save the game moved aside.
+  static str AsideMarkOf(const str& name);
 
   // What TakeSlotsFor would move: whether the autosave and the quick save
   // it finds are another game's (they move aside), and how many of those
@@ -76,9 +100,10 @@ class OSaveData {
   // under their slot names, so a game not playing keeps one of each aside.
   // Saves move as they were written; one store does it all, and deletes no
   // save. A save marked as kept aside that no move can have made (a
-  // damaged document) loses its marker and stays a row of its own. False
-  // (reported) when a save would find no slot or the store fails: then
-  // nothing changed.
+  // damaged document) loses its marker and stays a row of its own. The
+  // document then names `game` as the game started or loaded last, which
+  // Continue takes up. False (reported) when a save would find no slot or
+  // the store fails: then nothing changed.
   bool TakeSlotsFor(int game);
   // The name the save of `slot` (the autosave or the quick save) takes when
   // it is moved aside for another game: which game, where it was saved and
@@ -93,7 +118,9 @@ class OSaveData {
   // The slot Continue takes up: the save written last of the last game
   // (saves are kept in the order they were written), of any kind. The last
   // game is the one the autosave and quick-save slots hold, else the one
-  // whose save was written last. -1 when there is no save at all.
+  // started or loaded last (TakeSlotsFor), else, in a document of an older
+  // build, the one whose save was written last. -1 when that game has no
+  // save, or there is none at all.
   static int ContinueSlot();
 
   // Which game a save belongs to: every save of one game, from its New game
@@ -123,11 +150,31 @@ class OSaveData {
   void ParseFor(int user);
   // `damaged` goes under a free "save_damaged" key and `kept` (the slots
   // read whole, or none) becomes the save data, with a notice either way.
-  void KeepAside(const str& damaged, const TXmlNode& kept, int user);
+  // Whether `kept` was stored.
+  bool KeepAside(const str& damaged, const TXmlNode& kept, int user);
+  // Whether the document in memory is the current player's as stored.
+  bool IsStored() const;
+  // The document in memory is what is stored now; or it is no longer, and
+  // `save`, when given, has to be written again.
+  void MarkStored();
+  void MarkChanged(const TXmlNode* save);
+  // The current player's document as stored, for looking: the one in
+  // memory when it is that, else the preference read (null when it does
+  // not parse; nothing is mended or reported beyond the parser's line).
+  static const TXmlNode* Stored();
 
   int mUserIndex = -1;
   std::unique_ptr<TXmlNode> mDocument;
   TXmlNode* mNewSave = nullptr;  // in the document: the save CreateSave made last
+  // The preferences and their stamp of "save" when the document in memory
+  // was what they held; 0: it may differ.
+  TPrefs* mStampedPrefs = nullptr;
+  uint64_t mStamp = 0;
+  // By save of the document: its text as the document is written, made and
+  // read back by the last store. A save changed since has none.
+  std::unordered_map<const TXmlNode*, str> mWritten;
+  int mBatches = 0;           // Batch objects alive
+  bool mBatchStored = false;  // a store waits for the last of them
   int mListenerId = 0;
   static OSaveData* sInstance;
 };

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,9 @@ const char* const kGlobalTag = "global";
 const char* const kUserTag = "user";
 const char* const kValueTag = "value";
 const char* const kKeyAttr = "key";
+
+// One count for every store, so a stamp of one is never one of another.
+uint64_t sLastStamp = 0;
 
 bool MakeFolders(const str& path) {
   str sofar;
@@ -97,7 +101,7 @@ TPrefs::TPrefs(const str& folder) {
 }
 
 TPrefs::TPrefs(const str& folder, ReadOnlyTag)
-    : mPath(FolderPath(folder) + "/" + kFileName), mReadOnly(true) {
+    : mPath(FolderPath(folder) + "/" + kFileName), mGeneration(++sLastStamp), mReadOnly(true) {
   std::ifstream in(mPath, std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();
@@ -112,6 +116,8 @@ TPrefs TPrefs::ReadOnly(const str& folder) {
 TPrefs::~TPrefs() = default;
 
 void TPrefs::Load() {
+  mGeneration = ++sLastStamp;
+  mStamps.clear();
   mGlobal.clear();
   mUsers.clear();
   // A temp file beside the real one is a write that never reached its
@@ -183,17 +189,26 @@ bool TPrefs::Flush() {
     mRefusalReported = true;
     return false;
   }
+  // The values are lent to the document that writes them and taken back:
+  // a player's saved games are megabytes, copied for nothing otherwise.
   TXmlNode root(kRootTag);
-  auto writeValues = [](TXmlNode* into, const Values& from) {
-    for (const auto& kv : from) {
+  std::vector<std::pair<TXmlNode*, str*>> lent;
+  size_t length = 256;
+  auto writeValues = [&lent, &length](TXmlNode* into, Values& from) {
+    for (auto& kv : from) {
+      // Markup in a value comes out a fifth longer or so.
+      length += 64 + kv.first.size() + kv.second.size() + kv.second.size() / 4;
       TXmlNode* v = into->CreateChild(kValueTag);
       v->SetAttribute(kKeyAttr, kv.first);
-      v->SetContent(kv.second);
+      v->SetContent(std::move(kv.second));
+      lent.emplace_back(v, &kv.second);
     }
   };
   writeValues(root.CreateChild(kGlobalTag), mGlobal);
-  for (const Values& u : mUsers) writeValues(root.CreateChild(kUserTag), u);
-  return root.SaveFile(mPath);
+  for (Values& u : mUsers) writeValues(root.CreateChild(kUserTag), u);
+  const bool written = root.SaveFile(mPath, length);
+  for (auto& back : lent) *back.second = back.first->TakeContent();
+  return written;
 }
 
 const TPrefs::Values* TPrefs::Find(int user) const {
@@ -210,6 +225,11 @@ TPrefs::Values* TPrefs::FindForWrite(int user) {
     return nullptr;
   }
   return &mUsers[size_t(user)];
+}
+
+uint64_t TPrefs::GetStamp(const str& key, int user) const {
+  auto it = mStamps.find(std::make_pair(user, key));
+  return it == mStamps.end() ? mGeneration : std::max(mGeneration, it->second);
 }
 
 bool TPrefs::Has(const str& key, int user) const {
@@ -236,21 +256,29 @@ bool TPrefs::SetInt(const str& key, int value, int user, bool flush) {
 }
 
 bool TPrefs::SetStr(const str& key, const str& value, int user, bool flush) {
+  return SetStr(key, str(value), user, flush);
+}
+
+bool TPrefs::SetStr(const str& key, str&& value, int user, bool flush) {
   // The file cannot hold a NUL: the value would come back cut short while
   // the caller believed it kept.
   if (value.find('\0') != std::string::npos) {
-    Report("preferences: the value of \"%s\" holds a NUL character, which the file cannot keep; value not stored",
-           key.c_str());
+    Report(
+        "preferences: the value of \"%s\" holds a NUL character, which the file cannot keep; value not "
+        "stored",
+        key.c_str());
     return false;
   }
   Values* v = FindForWrite(user);
   if (!v) return false;
-  (*v)[key] = value;
+  (*v)[key] = std::move(value);
+  mStamps[std::make_pair(user, key)] = ++sLastStamp;
   return !flush || Flush();
 }
 
 void TPrefs::DeleteUser(int user) {
   if (user < 0 || user >= int(mUsers.size())) return;
   mUsers.erase(mUsers.begin() + user);
+  mGeneration = ++sLastStamp;
   Flush();
 }

@@ -8,6 +8,7 @@
 // the store starts empty. When it cannot be moved, it stays where it is and
 // the store never writes over it.
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -36,7 +37,14 @@ class TPrefs {
   // disk.
   bool SetInt(const str& key, int value, int user = -1, bool flush = true);
   bool SetStr(const str& key, const str& value, int user = -1, bool flush = true);
+  // The same, taking the value over rather than copying it.
+  bool SetStr(const str& key, str&& value, int user = -1, bool flush = true);
   int GetNumUsers() const { return int(mUsers.size()); }
+  // A number that changes whenever the value of `key` for `user` may have
+  // changed (it was set, players were deleted, the file read again) and is
+  // never the same for two stores: a reader that keeps what it made of a
+  // value knows by it when to read the value again.
+  uint64_t GetStamp(const str& key, int user = -1) const;
   // Later players move down one index; a bad index is ignored.
   void DeleteUser(int user);
   bool Flush();
@@ -58,6 +66,10 @@ class TPrefs {
   bool mRefusalReported = false;
   Values mGlobal;
   std::vector<Values> mUsers;
+  // By user and key: the stamp of the last write; below them all, the
+  // stamp of the last change that may have moved every value.
+  std::map<std::pair<int, str>, uint64_t> mStamps;
+  uint64_t mGeneration = 0;
   bool mReadOnly = false;
   void Load();
   // Takes the values under a <prefs> root; `report` says whether what is

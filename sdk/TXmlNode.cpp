@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -144,36 +145,60 @@ bool IsWritableName(const str& name) {
 
 // Character data is kept exactly: carriage returns and the other control
 // characters are written as references, because a parser folds raw ones.
+// Save documents are megabytes of markup kept as text and written on every
+// save, so a byte costs two look-ups in tables made once, and no branch.
+// (Only the one thread that runs the game writes documents.)
+struct EscapeTable {
+  // By byte, in text and in attributes: what it is written as (up to six
+  // characters, padded to eight) and how many characters that is.
+  uint64_t as[2][256];
+  uint8_t length[2][256];
+  EscapeTable() {
+    for (int attribute = 0; attribute < 2; ++attribute)
+      for (int c = 0; c < 256; ++c) {
+        str to;
+        if (c == '&')
+          to = "&amp;";
+        else if (c == '<')
+          to = "&lt;";
+        else if (c == '>')
+          to = "&gt;";
+        else if (c == '"' && attribute)
+          to = "&quot;";
+        else if ((c == '\n' || c == '\t') && !attribute)
+          to = str(1, char(c));
+        else if (c == 0)
+          to = str();  // cannot be represented at all
+        else if (c < 0x20)
+          to = "&#" + std::to_string(c) + ";";
+        else
+          to = str(1, char(c));
+        char padded[8] = {};
+        std::memcpy(padded, to.data(), to.size());
+        std::memcpy(&as[attribute][c], padded, 8);
+        length[attribute][c] = uint8_t(to.size());
+      }
+  }
+};
+
 void Escape(str& out, const str& text, bool attribute) {
-  for (unsigned char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += attribute ? "&quot;" : "\"";
-        break;
-      case '\n':
-        out += attribute ? "&#10;" : "\n";
-        break;
-      case '\t':
-        out += attribute ? "&#9;" : "\t";
-        break;
-      case 0:
-        break;  // cannot be represented at all
-      default:
-        if (c < 0x20) {
-          out += "&#" + std::to_string(int(c)) + ";";
-        } else {
-          out += char(c);
-        }
+  static const EscapeTable table;
+  const uint64_t* as = table.as[attribute];
+  const uint8_t* length = table.length[attribute];
+  // Block by block through a buffer that holds a block at its longest (six
+  // characters a byte, and the padding of the last), appended whole.
+  const size_t kBlock = 16384;
+  static char buffer[kBlock * 6 + 8];
+  const unsigned char* from = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* const end = from + text.size();
+  while (from != end) {
+    const unsigned char* const stop = from + std::min(kBlock, size_t(end - from));
+    char* to = buffer;
+    for (; from != stop; ++from) {
+      std::memcpy(to, &as[*from], 8);
+      to += length[*from];
     }
+    out.append(buffer, size_t(to - buffer));
   }
 }
 
@@ -303,24 +328,27 @@ bool TXmlNode::ParseFile(const str& path) {
   return ParseString(buf.str(), path);
 }
 
-void TXmlNode::WriteTo(str& out, int depth) const {
-  const str indent(size_t(depth) * 2, ' ');
-  out += indent + "<" + mName;
+void TXmlNode::WriteTo(str& out, int depth, const Written* written) const {
+  out.append(size_t(depth) * 2, ' ');
+  out += '<';
+  out += mName;
   for (const auto& a : mAttrs) {
     if (!IsWritableName(a.first)) {
       Report("XML attribute name \"%s\" of <%s> cannot be written; attribute left out", a.first.c_str(),
              mName.c_str());
       continue;
     }
-    out += " " + a.first + "=\"";
+    out += ' ';
+    out += a.first;
+    out += "=\"";
     Escape(out, a.second, true);
-    out += "\"";
+    out += '"';
   }
   if (mChildren.empty() && mContent.empty()) {
     out += "/>";
     return;
   }
-  out += ">";
+  out += '>';
   // Only an element with no text of its own is laid out on lines: inside a
   // text the added blanks would become part of the content.
   const bool layout = mContent.empty();
@@ -337,21 +365,54 @@ void TXmlNode::WriteTo(str& out, int depth) const {
       Report("XML element name \"%s\" cannot be written; element left out", c->mName.c_str());
       continue;
     }
-    if (layout) out += "\n";
-    c->WriteTo(out, layout ? depth + 1 : 0);
+    if (layout) out += '\n';
+    const str* text = written ? (*written)(c.get()) : nullptr;
+    if (text)
+      out += *text;
+    else
+      c->WriteTo(out, layout ? depth + 1 : 0, nullptr);
   }
-  if (layout) out += "\n" + indent;
-  out += "</" + mName + ">";
+  if (layout) {
+    out += '\n';
+    out.append(size_t(depth) * 2, ' ');
+  }
+  out += "</";
+  out += mName;
+  out += '>';
 }
 
-str TXmlNode::AsString(bool declaration) const {
+str TXmlNode::AsStringFrom(const Written& written, size_t sizeHint) const {
   str out;
+  out.reserve(sizeHint);
+  if (!IsWritableName(mName)) {
+    Report("XML element name \"%s\" cannot be written", mName.c_str());
+    return out;
+  }
+  WriteTo(out, 0, &written);
+  out += "\n";
+  return out;
+}
+
+str TXmlNode::ChildString(const TXmlNode* child) const {
+  str out;
+  if (child->mParent != this) return out;
+  if (!IsWritableName(child->mName)) {
+    Report("XML element name \"%s\" cannot be written; element left out", child->mName.c_str());
+    return out;
+  }
+  child->WriteTo(out, mContent.empty() ? 1 : 0, nullptr);
+  return out;
+}
+
+str TXmlNode::AsString(bool declaration, size_t sizeHint) const {
+  str out;
+  out.reserve(sizeHint);
   if (declaration) out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   if (!IsWritableName(mName)) {
     Report("XML element name \"%s\" cannot be written", mName.c_str());
     return out;
   }
-  WriteTo(out, 0);
+  WriteTo(out, 0, nullptr);
   out += "\n";
   return out;
 }
@@ -370,8 +431,8 @@ bool TXmlNode::SameTreeAs(const TXmlNode& other) const {
   return true;
 }
 
-bool TXmlNode::SaveFile(const str& path) const {
-  const str text = AsString(true);
+bool TXmlNode::SaveFile(const str& path, size_t sizeHint) const {
+  const str text = AsString(true, sizeHint);
   const str temp = path + ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {

@@ -3,6 +3,7 @@
 // these and written back from it; pointers to nodes stay valid while the node
 // lives. Attributes and children keep document order.
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -43,6 +44,9 @@ class TXmlNode {
 
   const str& GetContent() const { return mContent; }
   void SetContent(const str& text) { mContent = text; }
+  void SetContent(str&& text) { mContent = std::move(text); }
+  // The content, taken out: the node is left with none.
+  str TakeContent() { return std::move(mContent); }
 
   TXmlNode* CreateChild(const str& name);                 // appends
   TXmlNode* AdoptChild(std::unique_ptr<TXmlNode> child);  // appends
@@ -62,9 +66,20 @@ class TXmlNode {
   // must leave no trace.
   bool ParseStringQuietly(const str& text);
   // Serialises this node as a whole document (no declaration when bare).
-  str AsString(bool declaration = false) const;
+  // `sizeHint`: about how long the text will be.
+  str AsString(bool declaration = false, size_t sizeHint = 0) const;
+  // AsString, with the text of each child that `written` gives (as
+  // ChildString made it) taken as it stands rather than written again: a
+  // large document whose children mostly stay as they were is written at
+  // the cost of copying them.
+  typedef std::function<const str*(const TXmlNode* child)> Written;
+  str AsStringFrom(const Written& written, size_t sizeHint = 0) const;
+  // A child as AsString lays it out inside this element (its indentation
+  // included); "" when its name cannot be written, as AsString leaves it
+  // out.
+  str ChildString(const TXmlNode* child) const;
   // Writes atomically: temp file, fsync, rename.
-  bool SaveFile(const str& path) const;
+  bool SaveFile(const str& path, size_t sizeHint = 0) const;
   // Whether AsString parses back into a tree equal to this one: names the
   // writer must leave out, or text the reader folds, make it false.
   bool RoundTrips() const;
@@ -82,6 +97,6 @@ class TXmlNode {
   TXmlNode* mParent = nullptr;
   size_t mChildCursor = 0;
   size_t mAttrCursor = 0;
-  void WriteTo(str& out, int depth) const;
+  void WriteTo(str& out, int depth, const Written* written) const;
   bool Parse(const str& text, const str& what, bool quiet);
 };

@@ -104,7 +104,7 @@ class GameWndTest : public SceneFixture {
   }
   static std::vector<str> SaveSlots() {
     std::vector<str> slots;
-    TXmlNode* doc = OSaveData::GetInstance()->GetDocument();
+    const TXmlNode* doc = OSaveData::GetInstance()->GetDocument();
     for (size_t i = 0; doc && i < doc->GetChildCount(); ++i)
       slots.push_back(doc->GetChildAt(i)->GetAttribute("ind") + ":" +
                       doc->GetChildAt(i)->GetAttribute("save_name"));
@@ -504,9 +504,9 @@ TEST_F(GameWndTest, ANewGameTakesTheAutosaveAndQuickSaveSlotsOverAndKeepsTheEarl
 TEST_F(GameWndTest, LoadingAGameBringsItsOwnAutosaveAndQuickSaveBack) {
   auto Flag = [] { return OFlagsRegistry::GetInstance()->GetValue("game"); };
   auto RowOf = [](int game, int aside) {
-    TXmlNode* doc = OSaveData::GetInstance()->GetDocument();
+    const TXmlNode* doc = OSaveData::GetInstance()->GetDocument();
     for (size_t i = 0; i < doc->GetChildCount(); ++i) {
-      TXmlNode* save = doc->GetChildAt(i);
+      const TXmlNode* save = doc->GetChildAt(i);
       if (OSaveData::GameIdOf(save) == game && save->GetAttribute("aside") == str::format("%d", aside))
         return save->GetAttribute("ind").to_int();
     }

@@ -136,34 +136,55 @@ TEST_F(MainMenuTest, WithoutSlidesTheGameStartsRightAfterTheSlideOut) {
 
 // Continue takes the last game up at the save it wrote last: the later of
 // the autosave and the quick save, or a save of the same game the player
-// named after both; never another game's, nor one kept aside. A game that
-// made neither is taken up at the save written last, of whatever kind.
-// Without any save the title stays and tells the player on screen.
+// named after both; never another game's, nor one kept aside. The last
+// game is the one the slots hold, else the one the document names as
+// started or loaded last, else (an older build's document) the one whose
+// save was written last. When that game has no save, or there is none, the
+// title stays and tells the player on screen, pointing to Load game when
+// it lists saves.
 TEST_F(MainMenuTest, ContinueTakesUpTheLastGamesNewestSave) {
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  strings->Set("notice_no_autosave", "nothing saved");
+  strings->Set("notice_last_game_unsaved", "see Load game");
+  const char* const kept3 = R"x(<save save_name="Game 3, Somewhere (quick)" ind="5" game="3" aside="1"/>)x";
   const struct {
-    const char* saves;
-    int slot;  // -1: the title stays
+    const char* root;  // attributes of the document's root
+    str saves;
+    int slot;          // -1: the title stays
+    const char* told;  // then: what it says
   } cases[] = {
-      {R"(<save save_name="q" ind="1"/>)", 1},
-      {R"(<save save_name="Autosave" ind="0" game="3"/><save save_name="q" ind="1" game="3"/>)", 1},
-      {R"(<save save_name="q" ind="1" game="3"/><save save_name="Autosave" ind="0" game="3"/>)", 0},
-      {R"(<save save_name="Autosave" ind="0" game="3"/><save save_name="mine" ind="4" game="3"/>)", 4},
-      {R"(<save save_name="Autosave" ind="0" game="3"/><save save_name="other" ind="4" game="2"/>)"
-       R"x(<save save_name="Game 3, Hall (quick)" ind="5" game="3" aside="1"/>)x",
+      {"", R"(<save save_name="q" ind="1"/>)", 1},
+      {"", R"(<save save_name="Autosave" ind="0" game="3"/><save save_name="q" ind="1" game="3"/>)", 1},
+      {"", R"(<save save_name="q" ind="1" game="3"/><save save_name="Autosave" ind="0" game="3"/>)", 0},
+      {"", R"(<save save_name="Autosave" ind="0" game="3"/><save save_name="mine" ind="4" game="3"/>)", 4},
+      {"",
+       R"(<save save_name="Autosave" ind="0" game="3"/><save save_name="other" ind="4" game="2"/>)" +
+           str(kept3),
        0},
-      {R"(<save save_name="mine" ind="4" game="3"/>)", 4},
-      {R"(<save save_name="mine" ind="4" game="3"/><save save_name="later" ind="2" game="3"/>)", 2},
+      // A marker no move makes, on the autosave itself: still the newest.
+      {"",
+       R"(<save save_name="mine" ind="4" game="3"/><save save_name="Autosave" ind="0" game="3" aside="0"/>)",
+       0},
+      {"", R"(<save save_name="mine" ind="4" game="3"/>)", 4},
+      {"", R"(<save save_name="mine" ind="4" game="3"/><save save_name="later" ind="2" game="3"/>)", 2},
       // With the slots empty, a save kept aside counts as its game's.
-      {R"x(<save save_name="Game 3, Hall (quick)" ind="5" game="3" aside="1"/>)x"
-       R"(<save save_name="theirs" ind="3" game="2"/>)", 3},
-      {R"(<save save_name="theirs" ind="3" game="2"/>)"
-       R"x(<save save_name="Game 3, Hall (quick)" ind="5" game="3" aside="1"/>)x", 5},
-      {R"(<save save_name="old" ind="7"/>)", 7},
-      {"", -1},
+      {"", kept3 + str(R"(<save save_name="theirs" ind="3" game="2"/>)"), 3},
+      {"", R"(<save save_name="theirs" ind="3" game="2"/>)" + str(kept3), 5},
+      {"", R"(<save save_name="old" ind="7"/>)", 7},
+      // The game loaded last, though another's save was written after.
+      {R"( last_game="3")",
+       R"(<save save_name="mine" ind="4" game="3"/><save save_name="theirs" ind="5" game="2"/>)", 4},
+      {R"( last_game="3")", kept3 + str(R"(<save save_name="theirs" ind="3" game="2"/>)"), 5},
+      // The slots are the running game's, whatever the document says.
+      {R"( last_game="2")",
+       R"(<save save_name="Autosave" ind="0" game="3"/><save save_name="theirs" ind="5" game="2"/>)", 0},
+      {R"( last_game="4")", R"(<save save_name="theirs" ind="3" game="2"/>)", -1, "see Load game"},
+      {R"( last_game="4")", "", -1, "nothing saved"},
+      {"", "", -1, "nothing saved"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.saves);
-    users->GetPrefs()->SetStr("save", str("<save_data>") + c.saves + "</save_data>", -1);
+    SCOPED_TRACE(str(c.root) + c.saves);
+    users->GetPrefs()->SetStr("save", str("<save_data") + c.root + ">" + c.saves + "</save_data>", -1);
     GMainMenu* menu = Open(kThreeSlides);
     TicksIn(menu, GMainMenu::kSlidingIn);
     TModalWindow* own = wm->GetTopModalWindow();
@@ -179,6 +200,7 @@ TEST_F(MainMenuTest, ContinueTakesUpTheLastGamesNewestSave) {
       TModalWindow* notice = wm->GetTopModalWindow();
       ASSERT_NE(notice, own);
       EXPECT_EQ(notice->GetName(), "notice");
+      EXPECT_EQ(static_cast<TText*>(notice->GetChildWindow("notice_text"))->GetText(), c.told);
       wm->PopModal(notice);
     }
     wm->PopModal(own);

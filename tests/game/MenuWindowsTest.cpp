@@ -117,18 +117,24 @@ TEST_F(MenuWindowsTest, SaveSliderReachesEveryEntryAndTheWindowOpensOnAFreeOne) 
 
 // Over the running game's screen, OK refuses in a word what it cannot
 // save, and the window stays with the name typed: a name that reads as the
-// autosave's or the quick save's (it would pass for the game's own in Load
-// game), and, with every one of the 1000 slots taken, a name with no row
-// chosen to write over. An empty name saves nothing and says nothing.
+// autosave's or the quick save's, or as a save the game moved aside (it
+// would pass for the game's own in Load game), and, with every one of the
+// 1000 slots taken, a name with no row chosen to write over. An empty name
+// saves nothing and says nothing.
 TEST_F(MenuWindowsTest, SaveRefusesInAWordWhatItCannotSave) {
   TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
   NameQuickSave();
   strings->Set("save_name_reserved", "reserved: %s");
   strings->Set("save_choose_row", "choose a row");
+  strings->Set("save_name_mark", "kept aside: %s");
   users->CreateNewUser("Ann");
   str full = "<save_data>";
   for (int slot = OSaveData::kFirstWindowSlot; slot <= OSaveData::kLastSlot; ++slot)
-    full += str::format(R"(<save save_name="%s" ind="%d"/>)", slot == 3 ? " quick SAVE" : "e", slot);
+    full += str::format(R"(<save save_name="%s" ind="%d"/>)",
+                        slot == 3   ? " quick SAVE"
+                        : slot == 5 ? "Game 9, Hall (auto)"
+                                    : "e",
+                        slot);
   full += "</save_data>";
   const str some = R"(<save_data><save save_name="e" ind="2"/></save_data>)";
   const struct {
@@ -143,6 +149,17 @@ TEST_F(MenuWindowsTest, SaveRefusesInAWordWhatItCannotSave) {
       {some, "Quick save", "reserved: Quick save"},
       {some, "  quick   SAVE ", "reserved: Quick save"},
       {some, "autosave", "reserved: Autosave"},
+      // Read by their letters and digits alone.
+      {some, "Quicksave", "reserved: Quick save"},
+      {some, "Auto save", "reserved: Autosave"},
+      {some, "Quick-save", "reserved: Quick save"},
+      {some, "AUTO-SAVE", "reserved: Autosave"},
+      // Named as the game names a save it moves aside.
+      {some, "Game 1, Hall (auto)", "kept aside: (auto)"},
+      {some, "Game 1, Hall (quick) (2)", "kept aside: (quick)"},
+      {some, "my trip  (AUTO) ", "kept aside: (auto)"},
+      {some, "Quick saves", nullptr},
+      {some, "Hall (auto) notes", nullptr},
       {some, "", nullptr},
   };
   for (const auto& c : cases) {
@@ -169,8 +186,10 @@ TEST_F(MenuWindowsTest, SaveRefusesInAWordWhatItCannotSave) {
     EXPECT_EQ(Prefs()->GetStr("save", "", 0), c.saves);
     if (&c.saves == &full) {
       // A row of an older build's named so is not offered to keep; others are.
-      static_cast<TButton*>(save->GetChildWindow("save1"))->Click();
-      EXPECT_EQ(save->GetNameField()->GetText(), "");
+      for (const char* row : {"save1", "save3"}) {
+        static_cast<TButton*>(save->GetChildWindow(row))->Click();
+        EXPECT_EQ(save->GetNameField()->GetText(), "") << row;
+      }
       static_cast<TButton*>(save->GetChildWindow("save2"))->Click();
       EXPECT_EQ(save->GetNameField()->GetText(), "e");
     }

@@ -132,7 +132,7 @@ TEST_F(SaveDataTest, ADamagedAsideMarkerCostsOnlyItsOwnSave) {
   };
   auto rows = [] {
     std::vector<str> rows;
-    TXmlNode* doc = OSaveData::GetInstance()->GetDocument();
+    const TXmlNode* doc = OSaveData::GetInstance()->GetDocument();
     for (size_t i = 0; i < doc->GetChildCount(); ++i) {
       const TXmlNode* s = doc->GetChildAt(i);
       str row = s->GetAttribute("ind") + ":" + s->GetAttribute("save_name");
@@ -210,7 +210,7 @@ TEST_F(SaveDataTest, ASaveThatWouldNotReadBackLeavesItsSlotAsItWas) {
   EXPECT_GT(ReportCount(), reports);
   EXPECT_EQ(Pref(0), before);
   // The document in memory is what is stored, not the save that failed.
-  TXmlNode* doc = OSaveData::GetInstance()->GetDocument();
+  const TXmlNode* doc = OSaveData::GetInstance()->GetDocument();
   ASSERT_EQ(doc->GetChildCount(), 2u);
   EXPECT_EQ(doc->GetChildAt(1)->GetAttribute("save_name"), "old");
 }

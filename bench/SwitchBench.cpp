@@ -1,0 +1,193 @@
+// What saving and switching games cost as the saves pile up: the running
+// game's save document holds 40 or 400 rows of other games' autosaves kept
+// aside (each the running game's own save, under another game's number),
+// and two games of the player's own to switch between, "A" and "B".
+//
+// - BM_QuickSave: a 't', the quick save written.
+// - BM_Switch: the other game's named save loaded as the Escape menu's Load
+//   game loads it: the room counted, the game left kept in its autosave,
+//   the save loaded and the autosave and quick-save slots made the loaded
+//   game's. The two games take turns.
+// - BM_Floor: the preferences file as the game left it, serialised with
+//   pugixml and written the same way (temp file, fsync, rename, fsync of
+//   the folder): what any store of that document costs at the least.
+//
+// At the end it prints what 400 rows add to 40 for the save and the switch,
+// as a ratio of the 400-row floor.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "bench/GameBenchSetup.h"
+#include "game/OSaveData.h"
+#include "sdk/TPrefs.h"
+#include "sdk/TXmlNode.h"
+
+namespace {
+
+bench::Game gGame;
+
+// The running game's autosave, as the rows and both games' saves copy it.
+str gTemplate;
+int gGameA = 0;
+// The name a move aside gives game A's autosave.
+str gAsideA;
+const int kGameB = 900000;
+const int kSlotA = 2;
+const int kSlotB = 3;
+
+// `save` (a whole <save> element) under another slot, name and game.
+str Retag(const str& save, int slot, const str& name, int game, const char* aside) {
+  TXmlNode node;
+  node.ParseString(save, "bench save");
+  node.SetAttribute("save_name", name);
+  node.SetAttribute("ind", str::format("%d", slot));
+  node.SetAttribute("game", str::format("%d", game));
+  if (aside) node.SetAttribute("aside", aside);
+  str text = node.AsString();
+  return text;
+}
+
+// The document with `rows` rows kept aside, game A playing from its own
+// autosave, both games' named saves in slots 2 and 3.
+void Setup(int rows) {
+  OSaveData* data = OSaveData::GetInstance();
+  if (gTemplate.empty()) {
+    gGame.Window()->SaveGame(OSaveData::kAutosaveSlot, OSaveData::SlotName(OSaveData::kAutosaveSlot), true);
+    gGameA = gGame.Window()->GetGameId();
+    gTemplate = data->FindSave(OSaveData::kAutosaveSlot)->AsString();
+    gAsideA = data->AsideName(OSaveData::kAutosaveSlot);
+  }
+  const str numberA = str::format(" %d,", gGameA);
+  str doc = "<save_data>";
+  doc += Retag(gTemplate, OSaveData::kAutosaveSlot, "Autosave", gGameA, nullptr);
+  doc += Retag(gTemplate, kSlotA, "A hall", gGameA, nullptr);
+  doc += Retag(gTemplate, kSlotB, "B hall", kGameB, nullptr);
+  for (int i = 0; i < rows; ++i) {
+    const int game = 1000 + i;
+    // Named as a move names it, so every row is trusted as kept aside.
+    str name = gAsideA;
+    const size_t at = name.find(numberA);
+    if (at != str::npos) name.replace(at, numberA.size(), str::format(" %d,", game));
+    doc += Retag(gTemplate, kSlotB + 1 + i, name, game, "0");
+  }
+  doc += "</save_data>";
+  OUsersManager::GetInstance()->GetPrefs()->SetStr(OSaveData::kPrefKey, doc, 0, true);
+  data->Reload();
+  // Game A again, from its named save: the window plays it.
+  gGame.Window()->LoadGame(kSlotA);
+  gGame.Beat(2);
+}
+
+// The switch as the Escape menu's Load game makes it: the room counted,
+// then, as GGameWnd::LeaveThen runs them, the game left kept and the save
+// loaded, written once.
+void Switch(int slot) {
+  GGameWnd* wnd = gGame.Window();
+  if (GGameWnd::PlanTakeOver(slot, wnd->GetGameId(), wnd->HasQuickSaveWaiting()).rowsMissing > 0) return;
+  if (!wnd->IsAnotherGame(slot)) return;
+  OSaveData::Batch batch;
+  wnd->saveGameOnLeaving();
+  wnd->LoadGame(slot);
+}
+
+void BM_QuickSave(benchmark::State& state) {
+  Setup(int(state.range(0)));
+  for (auto _ : state)
+    gGame.Window()->SaveGame(OSaveData::kQuickSaveSlot, OSaveData::SlotName(OSaveData::kQuickSaveSlot), true);
+  state.counters["bytes"] = double(OSaveData::ReadPreference().size());
+}
+BENCHMARK(BM_QuickSave)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+
+void BM_Switch(benchmark::State& state) {
+  Setup(int(state.range(0)));
+  // Once each way first: from then on each game has its autosave to bring
+  // back, as in play.
+  Switch(kSlotB);
+  Switch(kSlotA);
+  bool toB = true;
+  for (auto _ : state) {
+    Switch(toB ? kSlotB : kSlotA);
+    state.PauseTiming();
+    // The loaded scene fades in between one switch and the next.
+    gGame.Beat(2);
+    toB = !toB;
+    state.ResumeTiming();
+  }
+  if (gGame.Window()->GetGameId() != (toB ? gGameA : kGameB)) state.SkipWithError("the games did not switch");
+}
+BENCHMARK(BM_Switch)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+
+bool WriteAtomically(const std::string& path, const std::string& text) {
+  const std::string temp = path + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) return false;
+  const std::string dir = path.substr(0, path.rfind('/'));
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+void BM_Floor(benchmark::State& state) {
+  Setup(int(state.range(0)));
+  pugi::xml_document doc;
+  if (!doc.load_file((gGame.PrefsDir() + "/prefs.xml").c_str())) {
+    state.SkipWithError("no preferences file to copy");
+    return;
+  }
+  const std::string path = gGame.PrefsDir() + "/floor.xml";
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::ostringstream out;
+    doc.save(out, "  ");
+    const std::string text = out.str();
+    bytes = text.size();
+    if (!WriteAtomically(path, text)) {
+      state.SkipWithError("cannot write");
+      return;
+    }
+  }
+  state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_Floor)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// What 400 rows add to 40, as a ratio of the 400-row floor.
+void PrintGrowth(const bench::RatioReporter& r, const char* name) {
+  const std::string small = std::string(name) + "/40", large = std::string(name) + "/400";
+  auto get = [](const std::map<std::string, double>& m, const std::string& k) {
+    auto it = m.find(k);
+    return it == m.end() ? -1.0 : it->second;
+  };
+  const double floorReal = get(r.real, "BM_Floor/400"), floorCpu = get(r.cpu, "BM_Floor/400");
+  if (get(r.real, small) < 0 || get(r.real, large) < 0 || floorReal <= 0 || floorCpu <= 0) return;
+  std::printf("%s, 400 rows over 40 / floor at 400: %.2f real, %.2f CPU\n", name,
+              (get(r.real, large) - get(r.real, small)) / floorReal,
+              (get(r.cpu, large) - get(r.cpu, small)) / floorCpu);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (!gGame.Start()) {
+    std::fprintf(stderr, "bench_SwitchBench: the game did not start\n");
+    return 1;
+  }
+  bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintGrowth(reporter, "BM_QuickSave");
+  PrintGrowth(reporter, "BM_Switch");
+  gGame.Stop();
+  benchmark::Shutdown();
+  return 0;
+}
