@@ -429,8 +429,7 @@ void GGameWnd::TakeOverSaveSlots() {
   // saves take the slots first, and are refused in a word while they
   // cannot (SaveGame).
   OSaveData::Batch batch;
-  mSlotsHeld = OSaveData::GetInstance()->TakeSlotsFor(mGameId);
-  if (!mSlotsHeld) return;
+  if (!OSaveData::GetInstance()->TakeSlotsFor(mGameId)) return;
   // With autosaves turned off the game has none until the player saves.
   OUsersManager* users = OUsersManager::GetInstance();
   if (users && users->IsAutosaveOff()) return;
@@ -634,12 +633,15 @@ void GGameWnd::ShowLocalMenu() {
 
 bool GGameWnd::SaveGame(int slot, const str& name, bool silent) {
   OSaveData* data = OSaveData::GetInstance();
-  // The two slots are still another game's when taking them failed: they
-  // are taken now, or this game's save is refused rather than written over
-  // that game's.
+  // The autosave and the quick save are another game's still when taking
+  // them failed (or the document changed behind the game): they are taken
+  // now, or this game's save is refused rather than written over that
+  // game's.
   const bool ownSlot = slot == kAutosaveSlot || slot == kQuickSaveSlot;
-  if (ownSlot && mGameId > 0 && !mSlotsHeld && !(mSlotsHeld = data->TakeSlotsFor(mGameId))) {
-    Report("save slot %d still holds another game's save; the game is not saved", slot);
+  const int holder = ownSlot && mGameId > 0 ? data->GetGameId(slot) : 0;
+  if (holder > 0 && holder != mGameId && !data->TakeSlotsFor(mGameId)) {
+    Report("save slot %d holds game %d's save, which cannot be moved aside; the game is not saved", slot,
+           holder);
     OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
     return false;
   }
@@ -740,10 +742,7 @@ bool GGameWnd::LoadGame(int slot) {
   // A save of no game known goes on as a game of its own: its own saves
   // from now on are told apart from every other game's.
   mGameId = game > 0 ? game : OSaveData::GetInstance()->NewGameId();
-  if (TakesSlotsOver(slot))
-    TakeOverSaveSlots();
-  else
-    mSlotsHeld = true;
+  if (TakesSlotsOver(slot)) TakeOverSaveSlots();
   return true;
 }
 

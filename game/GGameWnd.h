@@ -199,9 +199,6 @@ class GGameWnd : public TWindow {
   bool mAutosaveRequested = false;
   bool mLeaveRequested = false;  // LeaveForMainMenu, acted on by the heartbeat
   int mGameId = 0;               // 0 before a game starts or loads
-  // Whether the autosave and quick-save slots are this game's to write
-  // (OSaveData::TakeSlotsFor), or hold another game's saves still.
-  bool mSlotsHeld = false;
   struct QuickKey {
     char key;        // 't' or 'x'
     uint32_t place;  // mPlace when it was pressed

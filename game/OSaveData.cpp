@@ -359,7 +359,11 @@ TXmlNode* OSaveData::CreateSave(int slot, const str& name, int game) {
 
 TXmlNode* OSaveData::FindSave(int slot) {
   Reload();
-  return Find(mDocument.get(), slot);
+  TXmlNode* save = Find(mDocument.get(), slot);
+  // Handed out to be read, and may be changed: the next store writes it
+  // anew rather than as it was last written.
+  if (save) mWritten.erase(save);
+  return save;
 }
 
 str OSaveData::SlotName(int slot) {
@@ -673,7 +677,8 @@ bool OSaveData::TakeSlotsFor(int game) {
 }
 
 str OSaveData::AsideName(int slot) {
-  const TXmlNode* save = FindSave(slot);
+  Reload();
+  const TXmlNode* save = Find(mDocument.get(), slot);
   return NumberedName(AsideBase(save, slot), TakenNames(mDocument.get(), save));
 }
 
@@ -711,7 +716,8 @@ int OSaveData::ContinueSlot() {
     last = slot;
     game = GameIdOf(save);
   }
-  if (!inSlots && (game = LastGameOf(doc)) <= 0) {
+  if (!inSlots) game = LastGameOf(doc);
+  if (!inSlots && game <= 0) {
     for (size_t i = 0; i < doc->GetChildCount(); ++i) {
       const TXmlNode* save = doc->GetChildAt(i);
       const int slot = SlotOf(save);
@@ -736,7 +742,8 @@ int OSaveData::ContinueSlot() {
 }
 
 int OSaveData::GetGameId(int slot) {
-  TXmlNode* save = FindSave(slot);
+  Reload();
+  const TXmlNode* save = Find(mDocument.get(), slot);
   return save ? GameIdOf(save) : 0;
 }
 

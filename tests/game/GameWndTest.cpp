@@ -738,6 +738,41 @@ TEST_F(GameWndTest, WithNoRoomToKeepTheSlotsAsideNoOtherGameStarts) {
   prefs->SetInt("autosaveoff", 0, 0, true);
 }
 
+// Another game's autosave and quick save standing in the two slots while
+// this game plays (taking them failed, or the document changed behind the
+// game) are never written over: a 't' or an autosave takes the slots
+// first, moving them aside, and is refused in a word while they have
+// nowhere to go.
+TEST_F(GameWndTest, AnotherGamesSavesInTheSlotsAreMovedAsideOrTheSaveRefused) {
+  Play();
+  OSaveData* data = OSaveData::GetInstance();
+  TPrefs* prefs = OUsersManager::GetInstance()->GetPrefs();
+  auto document = [&](int lastRow) {
+    str doc = "<save_data>";
+    doc +=
+        R"(<save save_name="Autosave" ind="0" game="99"/><save save_name="Quick save" ind="1" game="99"/>)";
+    for (int slot = OSaveData::kFirstWindowSlot; slot <= lastRow; ++slot)
+      doc += str::format(R"(<save save_name="Old %d" ind="%d" game="98"/>)", slot, slot);
+    return doc + "</save_data>";
+  };
+  for (bool autosave : {false, true}) {
+    SCOPED_TRACE(autosave ? "an autosave" : "a quick save");
+    prefs->SetStr("save", document(OSaveData::kLastSlot), 0);
+    OPopupQueue::GetInstance()->LeaveGame();
+    const str before = OSaveData::ReadPreference();
+    EXPECT_FALSE(mWnd->SaveGame(autosave ? 0 : 1, "mine", true));
+    EXPECT_EQ(OSaveData::ReadPreference(), before);
+    EXPECT_EQ(OPopupQueue::GetInstance()->GetPending(), (std::deque<str>{"The game could not be saved"}));
+    // Two rows free: both of game 99's saves go there, then the game's own.
+    prefs->SetStr("save", document(OSaveData::kLastSlot - 2), 0);
+    EXPECT_TRUE(mWnd->SaveGame(autosave ? 0 : 1, "mine", true));
+    EXPECT_EQ(data->GetGameId(OSaveData::kLastSlot - 1), 99);
+    EXPECT_EQ(data->GetGameId(OSaveData::kLastSlot), 99);
+    EXPECT_EQ(data->GetGameId(autosave ? 0 : 1), mWnd->GetGameId());
+    EXPECT_FALSE(OSaveData::HasSave(autosave ? 1 : 0));
+  }
+}
+
 // Leaving the game ("saveGameOnLeaving", which the menu's and the quit
 // box's scripts call first) keeps it in the autosave slot as it stands, even
 // halfway through a fade, and Continue brings it back there; with autosaves

@@ -164,6 +164,8 @@ TEST_F(SaveDataTest, ADamagedAsideMarkerCostsOnlyItsOwnSave) {
        "2:Game 3, Somewhere (quick) | 3:Game 3, Somewhere (quick) (2)*1"},
       {"a kind no move writes", save(0, 4, "Autosave") + save(2, 3, "Game 3, Somewhere (quick)", "7"), 3,
        "2:Game 3, Somewhere (quick) | 3:Game 4, Somewhere (auto)*0"},
+      // A save of no game known could never come back with its game.
+      {"an older build's autosave moving aside", save(0, 0, "Autosave"), 4, "2:Old game, Somewhere (auto)"},
       // What a move made comes back, numbered or not.
       {"true ones",
        save(0, 4, "Autosave") + save(2, 3, "Game 3, Somewhere (quick) (2)", "1") +
@@ -176,7 +178,77 @@ TEST_F(SaveDataTest, ADamagedAsideMarkerCostsOnlyItsOwnSave) {
     ASSERT_TRUE(OSaveData::GetInstance()->TakeSlotsFor(c.game));
     OSaveData::GetInstance()->Reload();
     EXPECT_EQ(rows(), c.after);
+    // What the move stored is the document as it stands, whole.
+    EXPECT_EQ(Pref(0), OSaveData::GetInstance()->GetDocument()->AsString());
   }
+}
+
+// Only a marker a move can have made makes a save a row kept aside, which
+// the save window does not offer to keep the name of: a hand save marked,
+// one of a game holding that slot, two of one game and kind, and markers
+// on the game's own slots are rows like any other.
+TEST_F(SaveDataTest, OnlyTrueMarkersMakeRowsKeptAside) {
+  prefs()->SetStr("save",
+                  R"(<save_data><save save_name="Autosave" ind="0" game="5" aside="0"/>)"
+                  R"(<save save_name="Quick save" ind="1" game="5" aside="1"/>)"
+                  R"x(<save save_name="Game 3, Somewhere (quick)" ind="2" game="3" aside="1"/>)x"
+                  R"(<save save_name="Mine" ind="3" game="4" aside="0"/>)"
+                  R"x(<save save_name="Game 5, Somewhere (auto)" ind="4" game="5" aside="0"/>)x"
+                  R"x(<save save_name="Game 6, Somewhere (auto)" ind="5" game="6" aside="0"/>)x"
+                  R"x(<save save_name="Game 6, Somewhere (auto) (2)" ind="6" game="6" aside="0"/>)x"
+                  R"x(<save save_name="Game 7, Somewhere (auto) (2)" ind="7" game="7" aside="0"/>)x"
+                  "</save_data>",
+                  0);
+  EXPECT_EQ(OSaveData::GetAsideSlots(),
+            (std::vector<bool>{false, false, true, false, false, false, false, true}));
+}
+
+// A store writes anew only the saves changed since the last one, and a
+// save handed out by FindSave counts as changed; a document changed behind
+// the one in memory is read again.
+TEST_F(SaveDataTest, AStoreWritesWhatChangedAndNothingStale) {
+  Save(2, "two");
+  Save(3, "three");
+  OSaveData::GetInstance()->FindSave(2)->SetAttribute("note", "changed");
+  ASSERT_TRUE(OSaveData::GetInstance()->Store());
+  EXPECT_NE(Pref(0).find(R"(save_name="two" ind="2" note="changed")"), str::npos) << Pref(0);
+  prefs()->SetStr("save", R"(<save_data><save save_name="other" ind="4"/></save_data>)", 0);
+  Save(5, "five");
+  EXPECT_EQ(Compact(Pref(0)),
+            R"(<save_data><save save_name="other" ind="4"/><save save_name="five" ind="5"/></save_data>)");
+}
+
+// Stores made while a batch lives reach the disk once, when the last batch
+// goes; a write that fails then is told.
+TEST_F(SaveDataTest, ABatchWritesItsStoresOnce) {
+  const str path = prefs()->GetPath();
+  auto stored = [&path] {
+    return TPrefs::ReadOnly(path.substr(0, path.rfind('/'))).GetStr("save", "(unset)", 0);
+  };
+  Save(2, "before");
+  {
+    OSaveData::Batch outer;
+    {
+      OSaveData::Batch inner;
+      Save(3, "held");
+    }
+    Save(4, "held too");
+    EXPECT_EQ(stored().find("held"), str::npos);
+    EXPECT_NE(Pref(0).find("held too"), str::npos);
+  }
+  EXPECT_EQ(stored(), Pref(0));
+  // A folder where the temp file must go: the write at the end fails.
+  const str blocker = prefs()->GetPath() + ".tmp";
+  ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+  ONotices::Clear();
+  {
+    OSaveData::Batch batch;
+    Save(5, "lost");
+  }
+  rmdir(blocker.c_str());
+  EXPECT_EQ(stored().find("lost"), str::npos);
+  EXPECT_EQ(ONotices::GetPendingCount(), 1u);
+  EXPECT_EQ(ONotices::PeekText(), "The game could not be saved");
 }
 
 TEST_F(SaveDataTest, APlayerChangeNeverWritesOnePlayersSlotsOverAnothers) {

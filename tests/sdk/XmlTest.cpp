@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "CoreTestUtil.h"
 #include "sdk/TReport.h"
 #include "sdk/TXmlNode.h"
@@ -157,6 +159,37 @@ TEST(XmlWrite, ValuesRoundTripExactly) {
   TXmlNode back;
   ASSERT_TRUE(back.ParseString(read.AsString()));
   ExpectSameTree(read, back);
+}
+
+// A document written from texts its children kept (ChildString) is the
+// document written whole, with or without text of the root's own, and
+// whichever children give theirs.
+TEST(XmlWrite, ADocumentWrittenFromItsChildrensTextsIsTheSame) {
+  for (const char* content : {"", "root text"}) {
+    TXmlNode root("save_data");
+    root.SetAttribute("last", "3 \"q\"");
+    root.SetContent(content);
+    TXmlNode* leaf = root.CreateChild("save");
+    leaf->SetAttribute("ind", "1");
+    leaf->SetContent("a < b\n");
+    TXmlNode* nested = root.CreateChild("save");
+    nested->CreateChild("inner")->CreateChild("deep")->SetContent("d");
+    root.CreateChild("empty");
+    root.CreateChild("has space");
+    const size_t reports = ReportCount();
+    const str whole = root.AsString();
+    std::map<const TXmlNode*, str> kept;
+    for (size_t i = 0; i < root.GetChildCount(); i += 2)
+      kept[root.GetChildAt(i)] = root.ChildString(root.GetChildAt(i));
+    const str from = root.AsStringFrom([&kept](const TXmlNode* child) -> const str* {
+      auto it = kept.find(child);
+      return it == kept.end() ? nullptr : &it->second;
+    });
+    EXPECT_EQ(from, whole) << content;
+    EXPECT_EQ(root.ChildString(root.GetChildAt(3)), "") << "an unwritable name";
+    EXPECT_GT(ReportCount(), reports);
+    EXPECT_EQ(root.ChildString(&root), "") << "not a child";
+  }
 }
 
 TEST(XmlWrite, UnwritableNamesAreLeftOutSoTheDocumentStaysReadable) {
