@@ -6,11 +6,14 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <map>
+#include <pugixml.hpp>
+#include <sstream>
 #include <string>
 
 #include "game/GGameWnd.h"
@@ -121,6 +124,49 @@ class Game {
   GGameWnd* mWnd = nullptr;
   std::string mPrefsDir;
 };
+
+// `text` written as the preferences are: a temp file, fsync, rename, fsync
+// of the folder.
+inline bool WriteAtomically(const std::string& path, const std::string& text) {
+  const std::string temp = path + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) return false;
+  const std::string dir = path.substr(0, path.rfind('/'));
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+// The floor of a save, as the benchmark's loop: the preferences file as the
+// game last wrote it, serialised with pugixml and written the same way,
+// elsewhere in the same folder so the game's own file is not touched.
+inline void SerialiseAndWritePrefs(benchmark::State& state, const Game& game) {
+  pugi::xml_document doc;
+  if (!doc.load_file((game.PrefsDir() + "/prefs.xml").c_str())) {
+    state.SkipWithError("no preferences file to copy");
+    return;
+  }
+  const std::string path = game.PrefsDir() + "/floor.xml";
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::ostringstream out;
+    doc.save(out, "  ");
+    const std::string text = out.str();
+    bytes = text.size();
+    if (!WriteAtomically(path, text)) {
+      state.SkipWithError("cannot write");
+      return;
+    }
+  }
+  state.counters["bytes"] = double(bytes);
+}
 
 // The console output, plus the real and CPU time of each benchmark kept for
 // the ratios: the median when repetitions were asked for, else the one run.

@@ -7,12 +7,6 @@
 // pugixml and writing it the same way (temp file, fsync, rename, fsync of the
 // folder) (the floor). Prints the ratio at the end.
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <pugixml.hpp>
-#include <sstream>
-
 #include "bench/GameBenchSetup.h"
 #include "game/GMiniGameScene.h"
 #include "game/OFlagsRegistry.h"
@@ -54,10 +48,10 @@ void Click(const TPoint& at) {
 
 // A game far along: what each section of the save holds grows with it.
 bool PlayLateGame() {
-  const char* const kScenes[] = {"hall",      "living_room", "study",   "gallery", "parlour", "crypt",
-                                 "workshop",  "lab",         "nursery", "kitchen", "garden",  "pond",
-                                 "herb_garden", "pier",      "harbour", "harbour_catapult", "tavern",
-                                 "tower",     "yard",        "attic"};
+  const char* const kScenes[] = {
+      "hall",    "living_room",      "study",   "gallery", "parlour", "crypt",       "workshop",
+      "lab",     "nursery",          "kitchen", "garden",  "pond",    "herb_garden", "pier",
+      "harbour", "harbour_catapult", "tavern",  "tower",   "yard",    "attic"};
   for (const char* scene : kScenes) {
     if (!gGame.GoTo(scene)) std::fprintf(stderr, "bench_SaveBench: %s does not play\n", scene);
     gGame.Beat(60);
@@ -68,8 +62,8 @@ bool PlayLateGame() {
   OTimersManager::GetInstance()->GetPoison()->StartWithTime(3600);
   gGame.Beat(2);
   CloseModals();
-  const char* const kItems[] = {"coin", "ring", "lamp", "key", "rope", "apple", "rock", "letter",
-                                "flask", "stick", "spoon", "shears", "herb_bunch", "tower_plan"};
+  const char* const kItems[] = {"coin",   "ring",  "lamp",  "key",   "rope",   "apple",      "rock",
+                                "letter", "flask", "stick", "spoon", "shears", "herb_bunch", "tower_plan"};
   GInventory* inventory = gGame.Window()->GetPanel()->GetMainInventory();
   size_t next = 0;
   for (GInventoryCell* cell : inventory->GetCells()) {
@@ -100,45 +94,8 @@ void BM_SaveGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 
-bool WriteAtomically(const std::string& path, const std::string& text) {
-  const std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) return false;
-  const std::string dir = path.substr(0, path.rfind('/'));
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
-}
-
 void BM_SerialiseAndWriteFloor(benchmark::State& state) {
-  // The preferences file as the last save left it, written elsewhere in the
-  // same folder so the game's own file is not touched.
-  const std::string prefs = gGame.PrefsDir() + "/prefs.xml";
-  pugi::xml_document doc;
-  if (!doc.load_file(prefs.c_str())) {
-    state.SkipWithError("no preferences file to copy");
-    return;
-  }
-  const std::string path = gGame.PrefsDir() + "/floor.xml";
-  size_t bytes = 0;
-  for (auto _ : state) {
-    std::ostringstream out;
-    doc.save(out, "  ");
-    const std::string text = out.str();
-    bytes = text.size();
-    if (!WriteAtomically(path, text)) {
-      state.SkipWithError("cannot write");
-      return;
-    }
-  }
-  state.counters["bytes"] = double(bytes);
+  bench::SerialiseAndWritePrefs(state, gGame);
 }
 BENCHMARK(BM_SerialiseAndWriteFloor)->Unit(benchmark::kMicrosecond);
 

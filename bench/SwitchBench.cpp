@@ -15,12 +15,6 @@
 // At the end it prints what 400 rows add to 40 for the save and the switch,
 // as a ratio of the 400-row floor.
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <pugixml.hpp>
-#include <sstream>
-
 #include "bench/GameBenchSetup.h"
 #include "game/OSaveData.h"
 #include "sdk/TPrefs.h"
@@ -47,8 +41,7 @@ str Retag(const str& save, int slot, const str& name, int game, const char* asid
   node.SetAttribute("ind", str::format("%d", slot));
   node.SetAttribute("game", str::format("%d", game));
   if (aside) node.SetAttribute("aside", aside);
-  str text = node.AsString();
-  return text;
+  return node.AsString();
 }
 
 // The document with `rows` rows kept aside, game A playing from its own
@@ -121,43 +114,9 @@ void BM_Switch(benchmark::State& state) {
 }
 BENCHMARK(BM_Switch)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 
-bool WriteAtomically(const std::string& path, const std::string& text) {
-  const std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) return false;
-  const std::string dir = path.substr(0, path.rfind('/'));
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
-}
-
 void BM_Floor(benchmark::State& state) {
   Setup(int(state.range(0)));
-  pugi::xml_document doc;
-  if (!doc.load_file((gGame.PrefsDir() + "/prefs.xml").c_str())) {
-    state.SkipWithError("no preferences file to copy");
-    return;
-  }
-  const std::string path = gGame.PrefsDir() + "/floor.xml";
-  size_t bytes = 0;
-  for (auto _ : state) {
-    std::ostringstream out;
-    doc.save(out, "  ");
-    const std::string text = out.str();
-    bytes = text.size();
-    if (!WriteAtomically(path, text)) {
-      state.SkipWithError("cannot write");
-      return;
-    }
-  }
-  state.counters["bytes"] = double(bytes);
+  bench::SerialiseAndWritePrefs(state, gGame);
 }
 BENCHMARK(BM_Floor)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 

@@ -128,7 +128,6 @@ class TPlatform {
   std::unique_ptr<TStringTable> mStrings;
   bool PumpSdl();
   void TranslateSdlEvent(const void* sdlEvent);
-  void AfterTick();
   friend int PlatformExec(TMainCallback callback, const str& commandLine);
   friend struct TPlatformAccess;
 };

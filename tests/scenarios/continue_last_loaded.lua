@@ -46,6 +46,25 @@ local function load_named(name)
   error(name .. " is not listed", 2)
 end
 
+-- `name` loaded from the title's Load game, until it plays in `scene`.
+local function from_title(name, scene)
+  saves.listed()
+  load_named(name)
+  tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
+  demo.wait_active(scene)
+end
+
+-- "A hall" loaded from the Escape menu's Load game, the question about
+-- what leaving loses answered Yes.
+local function a_from_escape_menu()
+  key("escape")
+  saves.listed("load")
+  load_named("A hall")
+  assert(top_modal() == "yesnobox", tostring(top_modal()))
+  demo.click_on("yes")
+  demo.wait_active("hall")
+end
+
 -- New game, until it plays with the hints closed.
 local function new_game()
   saves.new_game()
@@ -64,43 +83,25 @@ save_as("B study")
 leave()
 
 -- A from the title's Load game.
-saves.listed()
-load_named("A hall")
-tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
-demo.wait_active("hall")
+from_title("A hall", "hall")
 leave()
 saves.continue()
 demo.wait_active("hall")
 
 -- B from the title, then A from the Escape menu.
 leave()
-saves.listed()
-load_named("B study")
-tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
-demo.wait_active("study")
-key("escape")
-saves.listed("load")
-load_named("A hall")
-assert(top_modal() == "yesnobox", tostring(top_modal()))
-demo.click_on("yes")
-demo.wait_active("hall")
+from_title("B study", "study")
+a_from_escape_menu()
 leave()
 saves.continue()
 demo.wait_active("hall")
 
 -- B quick-saves before A is loaded: its quick save is B's, kept aside.
 leave()
-saves.listed()
-load_named("B study")
-tick_until(function() return top_modal() == "thegame" end, 400, "the game screen")
-demo.wait_active("study")
+from_title("B study", "study")
 key("t")
 tick(2)
-key("escape")
-saves.listed("load")
-load_named("A hall")
-demo.click_on("yes")
-demo.wait_active("hall")
+a_from_escape_menu()
 leave()
 key("x")
 tick(2)
