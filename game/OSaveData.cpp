@@ -425,32 +425,29 @@ int OSaveData::SlotNamed(const str& name) {
 
 str OSaveData::AsideMarkOf(const str& name) {
   const str read = AsRead(WithoutNumber(AsRead(name)));
-  // Said as the string table writes it.
-  auto trimmed = [](const str& words) {
-    const size_t first = words.find_first_not_of(" \t");
-    return first == str::npos ? str() : str(words.substr(first, words.find_last_not_of(" \t") - first + 1));
-  };
   for (int slot : {int(kAutosaveSlot), int(kQuickSaveSlot)}) {
     // The kind's words as a move writes them, told from the game and the
-    // place put in: the text after the last of those, else before the first.
+    // place put in: the text after the last of those, else before the
+    // first (a content tree may put the kind first), else the whole text.
+    // Words with no letter or digit ("." at the end) mark nothing.
     const char kPut = '\x01';
     const str words = slot == kQuickSaveSlot
                           ? Words("save_aside_quicksave", "%s, %s (quick)", str(1, kPut), str(1, kPut))
                           : Words("save_aside_autosave", "%s, %s (auto)", str(1, kPut), str(1, kPut));
-    const size_t last = words.rfind(kPut);
-    if (last == str::npos) {
-      if (!AsRead(words).empty() && read == AsRead(words)) return trimmed(words);
-      continue;
+    const size_t first = words.find(kPut), last = words.rfind(kPut);
+    str mark = last == str::npos ? words : str(words.substr(last + 1));
+    bool atEnd = true;
+    if (Letters(mark).empty() && last != str::npos) {
+      mark = words.substr(0, first);
+      atEnd = false;
     }
-    const str tail = AsRead(words.substr(last + 1));
-    if (!tail.empty()) {
-      if (read.size() >= tail.size() && read.compare(read.size() - tail.size(), tail.size(), tail) == 0)
-        return trimmed(words.substr(last + 1));
-      continue;
+    const str marked = AsRead(mark);
+    if (Letters(marked).empty()) continue;
+    if (last == str::npos ? read == marked : atEnd ? read.ends_with(marked) : read.starts_with(marked)) {
+      // Said as the string table writes it.
+      const size_t from = mark.find_first_not_of(" \t"), to = mark.find_last_not_of(" \t");
+      return mark.substr(from, to - from + 1);
     }
-    const str head = AsRead(words.substr(0, words.find(kPut)));
-    if (!head.empty() && read.compare(0, head.size(), head) == 0)
-      return trimmed(words.substr(0, words.find(kPut)));
   }
   return str();
 }

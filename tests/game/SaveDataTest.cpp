@@ -183,6 +183,35 @@ TEST_F(SaveDataTest, ADamagedAsideMarkerCostsOnlyItsOwnSave) {
   }
 }
 
+// The kind's words a name ends with as the names of saves moved aside end,
+// as the string table writes them: after the game and the place, or before
+// them when a content tree puts the kind first; words with no letter or
+// digit mark nothing.
+TEST_F(SaveDataTest, ANameEndingAsAKeptAsideSaveIsTold) {
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  const struct {
+    const char *autosave, *quick;  // the two kinds' words; null: the game's own
+    const char *name, *mark;
+  } cases[] = {
+      {nullptr, nullptr, "Trip (auto)", "(auto)"},
+      {nullptr, nullptr, " game 1, HALL  (Quick) (2) ", "(quick)"},
+      {nullptr, nullptr, "Trip (auto) (02)", ""},
+      {nullptr, nullptr, "Hall (auto) notes", ""},
+      {nullptr, nullptr, "Autos", ""},
+      {"%s, %s.", "Quick: %s, %s", "My save.", ""},
+      {"%s, %s.", "Quick: %s, %s", "quick:  hall", "Quick:"},
+      {"Kept aside", "Quick: %s, %s", "kept  ASIDE", "Kept aside"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    strings->Set("save_aside_autosave", c.autosave ? c.autosave : "%s, %s (auto)");
+    strings->Set("save_aside_quicksave", c.quick ? c.quick : "%s, %s (quick)");
+    EXPECT_EQ(OSaveData::AsideMarkOf(c.name), c.mark);
+  }
+  strings->Set("save_aside_autosave", "%s, %s (auto)");
+  strings->Set("save_aside_quicksave", "%s, %s (quick)");
+}
+
 // Only a marker a move can have made makes a save a row kept aside, which
 // the save window does not offer to keep the name of: a hand save marked,
 // one of a game holding that slot, two of one game and kind, and markers
