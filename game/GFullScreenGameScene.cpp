@@ -323,6 +323,11 @@ void GFullScreenGameScene::QueueDropZoneHint(const str& key) {
   str text;
   if (TXmlNode* hints = OGameConfig::GetInstance()->GetGameScreenChild("drop_zone_hints"))
     if (TXmlNode* hint = hints->GetChild(key)) text = hint->GetAttribute("text");
+  // Clicks on a scene whose hints cannot show yet (it fades in) would each
+  // queue the word again, and each copy would want a click of its own.
+  for (const IHint* waiting : OHintsManager::GetInstance()->GetQueue())
+    if (const OSimpleHint* same = dynamic_cast<const OSimpleHint*>(waiting))
+      if (same->GetTextKey() == text) return;
   OHintsManager::GetInstance()->QueueHint(new OSimpleHint(text, str(), true, 1));
 }
 

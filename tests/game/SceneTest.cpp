@@ -225,12 +225,15 @@ TEST_F(SceneTest, AHeldSceneItemGoesBackIntoTheScene) {
   EXPECT_TRUE(OHintsManager::GetInstance()->GetQueue().empty());
 }
 
-TEST_F(SceneTest, WithoutDropZonesAForeignItemStaysHeldAndHintsOnlyWhenEnabled) {
+TEST_F(SceneTest, WithoutDropZonesAForeignItemStaysHeldAndHintsOnceOnlyWhenEnabled) {
   for (bool hints : {true, false}) {
     OHintsManager::DeleteInstance();
     HandItem* key = new HandItem("key");
     HandScene hand(key, hints);
+    // Clicked again before the word shows (the scene fading in): it waits
+    // once, not once a click.
     hand.scene.OnSceneClick(TPoint(50, 50));
+    hand.scene.OnSceneClick(TPoint(60, 50));
     EXPECT_EQ(hand.pointer->GetHeldItem(), key);
     EXPECT_EQ(key->moves, "");
     const std::vector<IHint*>& queue = OHintsManager::GetInstance()->GetQueue();
