@@ -24,14 +24,14 @@
 #include "game/OSceneBuilder.h"
 #include "game/OSceneDirector.h"
 #include "minigames/catapult/GCatapultScene.h"
-#include "minigames/cook/GCookScene.h"
 #include "rules/timers/OPoisonTimerController.h"
 #include "rules/timers/OTimersManager.h"
+#include "visual/GButton.h"
+#include "tools/magic/GMagicControl.h"
+#include "minigames/cook/GCookScene.h"
 #include "sdk/TModalWindow.h"
 #include "sdk/TTexture.h"
 #include "sdk/TXmlNode.h"
-#include "tools/magic/GMagicControl.h"
-#include "visual/GButton.h"
 
 namespace {
 
@@ -91,8 +91,7 @@ bool ReadyGallery() {
   gGame.Beat(2);
   gGame.Window()->ShowLocalMenu();
   gGame.Beat(1);
-  if (TModalWindow* top = Wm()->GetTopModalWindow())
-    Wm()->DoLuaString(top, "CloseWindow() unlockCurrentScene()");
+  if (TModalWindow* top = Wm()->GetTopModalWindow()) Wm()->DoLuaString(top, "CloseWindow() unlockCurrentScene()");
   // A slow poison: its indicator counts down and the scene darkens.
   OTimersManager::GetInstance()->GetPoison()->StartWithTime(3600);
   gGame.Beat(60);
@@ -270,11 +269,9 @@ void GatherBuildMaterials(GScene* scene, const std::set<TTexture*>& before) {
   std::vector<str> names;
   TXmlNode* state = OGame::GetInstance()->GetCurrentStateNode();
   if (TXmlNode* items = state ? state->GetChild("items") : nullptr)
-    for (size_t i = 0; i < items->GetChildCount(); ++i)
-      names.push_back(items->GetChildAt(i)->GetAttribute("name"));
+    for (size_t i = 0; i < items->GetChildCount(); ++i) names.push_back(items->GetChildAt(i)->GetAttribute("name"));
   GFullScreenGameScene* full = dynamic_cast<GFullScreenGameScene*>(scene);
-  if (full && full->GetItemNames())
-    names.insert(names.end(), full->GetItemNames()->begin(), full->GetItemNames()->end());
+  if (full && full->GetItemNames()) names.insert(names.end(), full->GetItemNames()->begin(), full->GetItemNames()->end());
   TXmlNode* guide = config->GetItemsGuide();
   for (const str& name : names) {
     TXmlNode* item = guide ? guide->GetChild(name) : nullptr;

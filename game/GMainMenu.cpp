@@ -117,7 +117,7 @@ void GMainMenu::onLoadGameClick() {
     // up in place of the one played last: that one is a choice for Load
     // game.
     Report("no saved game to continue; the player stays in the menu");
-    if (HasAnySave())
+    if (HasListedSaves(OSaveData::kAutosaveSlot))
       ONotices::Push("notice_last_game_unsaved",
                      "The game you played last has no save to continue from. Your other saved games are in "
                      "Load game.");
@@ -161,7 +161,7 @@ void GMainMenu::TellNoQuickSave() {
   // The quick save is the last game's own: those of earlier games, moved
   // aside as that game began, wait in Load game, and saying there is none
   // at all would hide them.
-  if (HasListedSaves())
+  if (HasListedSaves(OSaveData::kFirstWindowSlot))
     ONotices::Push("notice_no_quick_save_listed",
                    "The game you played last has no quick save: press t during play to make one. Your other "
                    "saved games are in Load game.");
@@ -205,15 +205,9 @@ void GMainMenu::OnUntakenKey(int key) {
   ONotices::ShowPending();
 }
 
-bool GMainMenu::HasAnySave() {
-  for (const str& name : OSaveData::GetInstance()->GetSaveNames())
-    if (!name.empty()) return true;
-  return false;
-}
-
-bool GMainMenu::HasListedSaves() {
+bool GMainMenu::HasListedSaves(int from) {
   const std::vector<str> names = OSaveData::GetInstance()->GetSaveNames();
-  for (size_t slot = OSaveData::kFirstWindowSlot; slot < names.size(); ++slot)
+  for (size_t slot = size_t(from); slot < names.size(); ++slot)
     if (!names[slot].empty()) return true;
   return false;
 }

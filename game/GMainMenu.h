@@ -63,10 +63,8 @@ class GMainMenu : public TWindow {
   void StartGame();
   // The panel slides in again, the slides are taken down.
   void ReturnToMenu();
-  // Whether Load game lists saves besides the autosave and the quick save.
-  static bool HasListedSaves();
-  // Whether Load game lists any save.
-  static bool HasAnySave();
+  // Whether Load game lists saves of slot `from` on.
+  static bool HasListedSaves(int from);
   // Tells the player there is no quick save, and where the other saves are.
   static void TellNoQuickSave();
 

@@ -270,7 +270,7 @@ const TXmlNode* OSaveData::Stored() {
     sRead = Parse(ReadPreference(), user);
     sReadPrefs = prefs;
     sReadUser = user;
-    sReadStamp = prefs ? stamp : 0;
+    sReadStamp = stamp;
   }
   return sRead.get();
 }
@@ -406,11 +406,7 @@ str Letters(const str& name) {
 str WithoutNumber(const str& name) {
   const size_t open = name.rfind(" (");
   if (open == str::npos || name.back() != ')') return name;
-  const str number = name.substr(open + 2, name.size() - open - 3);
-  if (number.empty() || number.size() > 9 || number[0] == '0') return name;
-  for (char c : number)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return name;
-  return number.to_int() >= 2 ? str(name.substr(0, open)) : name;
+  return WrittenNumber(name.substr(open + 2, name.size() - open - 3)) >= 2 ? str(name.substr(0, open)) : name;
 }
 }  // namespace
 
@@ -424,7 +420,7 @@ int OSaveData::SlotNamed(const str& name) {
 }
 
 str OSaveData::AsideMarkOf(const str& name) {
-  const str read = AsRead(WithoutNumber(AsRead(name)));
+  const str read = WithoutNumber(AsRead(name));
   for (int slot : {int(kAutosaveSlot), int(kQuickSaveSlot)}) {
     // The kind's words as a move writes them, told from the game and the
     // place put in: the text after the last of those, else before the
@@ -520,7 +516,7 @@ struct Layout {
     if (count == marked.end() || count->second != 1) return false;
     const str base = AsideBase(save, kind);
     const str name = save->GetAttribute(kNameAttr);
-    return name == base || (name != WithoutNumber(name) && WithoutNumber(name) == base);
+    return name == base || WithoutNumber(name) == base;
   }
 
   std::vector<int> taken;  // by slot: how many saves stand there
@@ -591,13 +587,15 @@ str NumberedName(const str& base, const std::unordered_set<str>& taken) {
   return name;
 }
 
-// The names of the saves in slots, but `except`.
-std::unordered_set<str> TakenNames(const TXmlNode* doc, const TXmlNode* except = nullptr,
-                                   const TXmlNode* also = nullptr) {
+// The names of the saves in slots, but those of `moving` (saves about to
+// take a name of their own).
+std::unordered_set<str> TakenNames(const TXmlNode* doc, const TXmlNode* moving,
+                                   const TXmlNode* movingToo = nullptr) {
   std::unordered_set<str> names;
   for (size_t i = 0; i < doc->GetChildCount(); ++i) {
     const TXmlNode* other = doc->GetChildAt(i);
-    if (other != except && other != also && SlotOf(other) >= 0) names.insert(other->GetAttribute(kNameAttr));
+    if (other != moving && other != movingToo && SlotOf(other) >= 0)
+      names.insert(other->GetAttribute(kNameAttr));
   }
   return names;
 }
@@ -642,7 +640,6 @@ bool OSaveData::TakeSlotsFor(int game) {
   for (int k : {int(kAutosaveSlot), int(kQuickSaveSlot)})
     if (moves.going[k]) going[k] = const_cast<TXmlNode*>(layout.held[k]);
   for (int k : {int(kAutosaveSlot), int(kQuickSaveSlot)}) {
-    if (going[k]) going[k]->SetAttribute(kSlotAttr, "");
     if (TXmlNode* back = moves.back[k]) {
       MarkChanged(back);
       back->SetAttribute(kSlotAttr, str::format("%d", k));
