@@ -398,9 +398,9 @@ void GGameWnd::RunQuickKeys() {
                                              OPopupQueue::kAboutPlace);
     } else if (save) {
       QuickSave();
-    } else if (!LoadGame(kQuickSaveSlot)) {
+    } else if (IsAnotherGamesQuickSave() || !LoadGame(kQuickSaveSlot)) {
       // Asked after the load, which keeps a damaged document aside first.
-      if (!OSaveData::HasSave(kQuickSaveSlot))
+      if (!OSaveData::HasSave(kQuickSaveSlot) || IsAnotherGamesQuickSave())
         OPopupQueue::GetInstance()->PushString(kNoQuickSaveKey, "There is no quick save to load");
       else
         OPopupQueue::GetInstance()->PushString(kQuickSaveNotLoadedKey, "Quick save cannot be loaded");
@@ -425,9 +425,10 @@ void GGameWnd::TakeOverSaveSlots() {
   // game finds it. A save of no game known (written before games were told
   // apart) may be another game's: it moves too. When they cannot move (a
   // store that fails; the room is counted before a game starts) the game
-  // plays on and nothing is written over them: its autosaves and quick
-  // saves take the slots first, and are refused in a word while they
-  // cannot (SaveGame).
+  // plays on and no save in them that is not its own (HoldsOwnSave),
+  // numbered or not, is written over: its autosaves and quick saves take
+  // the slots first, and are refused in a word while they cannot
+  // (SaveGame); 'x' does not take another game's quick save up.
   OSaveData::Batch batch;
   if (!OSaveData::GetInstance()->TakeSlotsFor(mGameId)) return;
   // With autosaves turned off the game has none until the player saves.
@@ -638,10 +639,9 @@ bool GGameWnd::SaveGame(int slot, const str& name, bool silent) {
   // now, or this game's save is refused rather than written over that
   // game's.
   const bool ownSlot = slot == kAutosaveSlot || slot == kQuickSaveSlot;
-  const int holder = ownSlot && mGameId > 0 ? data->GetGameId(slot) : 0;
-  if (holder > 0 && holder != mGameId && !data->TakeSlotsFor(mGameId)) {
-    Report("save slot %d holds game %d's save, which cannot be moved aside; the game is not saved", slot,
-           holder);
+  if (ownSlot && !HoldsOwnSave(slot) && !data->TakeSlotsFor(mGameId)) {
+    Report("save slot %d holds another game's save, which cannot be moved aside; the game is not saved",
+           slot);
     OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
     return false;
   }
@@ -676,6 +676,13 @@ bool GGameWnd::SaveGame(int slot, const str& name, bool silent) {
 }
 
 bool GGameWnd::LoadGame(int slot) {
+  // The moves made ahead, written with the game left (saveGameOnLeaving):
+  // the save chosen is where they put it, and nothing is left to move.
+  const bool takesOver = TakesSlotsOver(slot);
+  const PreparedLoad prepared = mPreparedLoad;
+  mPreparedLoad = PreparedLoad();
+  const bool ahead = prepared.from >= 0 && prepared.from == slot;
+  if (ahead) slot = prepared.to;
   if (!HasRoomToTakeOverSaveSlots(slot, 0)) {
     Report(
         "save slot %d: too few free save slots to move the autosave and quick save aside; nothing is loaded",
@@ -740,9 +747,12 @@ bool GGameWnd::LoadGame(int slot) {
   mScene->OnSavedItemsPlaced();
   mScene->SetState(GScene::kFadeIn);
   // A save of no game known goes on as a game of its own: its own saves
-  // from now on are told apart from every other game's.
-  mGameId = game > 0 ? game : OSaveData::GetInstance()->NewGameId();
-  if (TakesSlotsOver(slot)) TakeOverSaveSlots();
+  // from now on are told apart from every other game's. Taken up from the
+  // autosave or quick-save slot, it is the game those slots' saves of no
+  // game known belong to.
+  mGameId = game > 0 ? game : ahead ? prepared.game : OSaveData::GetInstance()->NewGameId();
+  mTakenUpUnnumbered = game <= 0 && !takesOver;
+  if (takesOver) TakeOverSaveSlots();
   return true;
 }
 
@@ -751,6 +761,20 @@ bool GGameWnd::TakesSlotsOver(int slot) {
   // hold: loading them is the running game's own. A save the player chose
   // from the save window's slots is another game's or this one's.
   return slot < 0 || slot >= OSaveData::kFirstWindowSlot;
+}
+
+bool GGameWnd::HoldsOwnSave(int slot) {
+  if (mGameId <= 0 || !OSaveData::HasSave(slot)) return true;
+  const int holder = OSaveData::GetInstance()->GetGameId(slot);
+  return holder == mGameId || (holder == 0 && mTakenUpUnnumbered);
+}
+
+bool GGameWnd::IsAnotherGamesQuickSave() {
+  // Left in the slot when its move aside could not be written: 'x' is the
+  // quick load of the game on screen, never a switch to another. A save of
+  // no game known is taken up as older builds took it.
+  const int holder = OSaveData::GetInstance()->GetGameId(kQuickSaveSlot);
+  return mGameId > 0 && holder > 0 && holder != mGameId;
 }
 
 bool GGameWnd::IsAnotherGame(int slot) {
@@ -867,9 +891,10 @@ void GGameWnd::unlockCurrentScene() {
 str GGameWnd::saveGameOnLeaving() {
   if (!mScene) return "";
   // A quick save pressed under the menu the player now leaves by waits for
-  // play that will not come: it is made here, in the place it was pressed.
-  // One behind a waiting load would save what the load brings back, so it
-  // waits with the load (the title then says neither was made).
+  // play that will not come: it is made here, in the place it was pressed,
+  // and said as it is written. One behind a waiting load would save what
+  // the load brings back, so it waits with the load (the title then says
+  // neither was made).
   while (!mQuickKeys.empty() && mQuickKeys.front().key == 't' && mQuickKeys.front().place == mPlace) {
     mQuickKeys.pop_front();
     QuickSave();
@@ -881,21 +906,47 @@ str GGameWnd::saveGameOnLeaving() {
   // and the script asks before the game is left.
   OUsersManager* users = OUsersManager::GetInstance();
   if (users && users->IsAutosaveOff()) return kLeaveAutosaveOffKey;
-  // Made wherever play stands (a fade, a game, an end screen), as the
-  // missions' autosaves are: every save names a scene the load can build.
-  return SaveGame(kAutosaveSlot, OSaveData::SlotName(kAutosaveSlot), true) ? "" : kLeaveNotSavedKey;
+  // The game kept as it is left and, when the leave loads another game,
+  // that load's moves of the autosave and quick-save slots: one write (each
+  // a store of megabytes when the saves pile up), made before anything is
+  // left, so that a write the disk refuses is asked about while this game
+  // is still on screen. Made wherever play stands (a fade, a game, an end
+  // screen), as the missions' autosaves are: every save names a scene the
+  // load can build.
+  OSaveData::Batch batch;
+  if (!SaveGame(kAutosaveSlot, OSaveData::SlotName(kAutosaveSlot), true)) return kLeaveNotSavedKey;
+  if (mLeavingFor >= 0) PrepareLoad(mLeavingFor);
+  if (batch.End()) return "";
+  mPreparedLoad = PreparedLoad();
+  OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
+  return kLeaveNotSavedKey;
 }
 
-void GGameWnd::LeaveThen(const str& leave, const str& stay) {
-  // The game kept as it is left and what leaving starts (a load of another
-  // game, which moves the saves of this one aside) are written at once.
-  OSaveData::Batch batch;
+void GGameWnd::PrepareLoad(int slot) {
+  OSaveData* data = OSaveData::GetInstance();
+  const TXmlNode* save = data->FindSave(slot);
+  // A save the load will refuse moves nothing: the game left plays on.
+  if (!save || !TakesSlotsOver(slot) || !OGame::GetInstance()->CanLoad(save)) return;
+  // As LoadGame numbers it.
+  int game = OSaveData::GameIdOf(save);
+  if (game <= 0) game = data->NewGameId();
+  int at = slot;
+  if (data->TakeSlotsFor(game, &at)) mPreparedLoad = {slot, at, game};
+}
+
+void GGameWnd::LeaveThen(const str& leave, const str& stay, int loading) {
+  mLeavingFor = loading;
+  mPreparedLoad = PreparedLoad();
   // Read each time: content may leave before the Escape menu, which reads
   // it too, ever opened. Run with no target, as a button's command is, so
   // that the question is a modal window of its own.
   TWindowManager::GetInstance()->DoLuaString(
       nullptr,
       str::format("DoModal(\"scripts/leavegame.lua\") LeaveGame(%s, %s)", leave.c_str(), stay.c_str()));
+  // Moves made for a load that did not follow at once are not kept for a
+  // later one: the document may change before it.
+  mLeavingFor = -1;
+  mPreparedLoad = PreparedLoad();
 }
 
 void GGameWnd::LeaveForMainMenu() {

@@ -87,6 +87,11 @@ class GGameWnd : public TWindow {
   // Whether loading `slot` leaves the running game for another: a save of
   // the save window's slots of another game, or of no game known.
   bool IsAnotherGame(int slot);
+  // Whether the autosave or quick-save slot `slot` is empty or holds the
+  // running game's own save: one of its number, or of no game known when
+  // the game was taken up from such a save in those slots (a game of an
+  // older build, continued). True while no game is told apart.
+  bool HoldsOwnSave(int slot);
   // What starting from `slot` (a new game: below 0) moves aside of the
   // autosave and quick-save slots, and whether each finds a save-window
   // slot (OSaveData::PlanTakeSlotsFor). `leaving` is the game that runs as
@@ -98,6 +103,8 @@ class GGameWnd : public TWindow {
   // want of room: what `plan` would have moved, of the game on screen
   // (`inPlay`) or the one played last.
   static void RefuseForRoom(const OSaveData::TakeOver& plan, bool newGame, bool inPlay);
+  // Whether the quick-save slot holds a save of another game's number.
+  bool IsAnotherGamesQuickSave();
   // Whether a 't' waits to be made in the place on screen: leaving makes it.
   bool HasQuickSaveWaiting() const;
   void ResendHeldItemEvents();
@@ -122,7 +129,10 @@ class GGameWnd : public TWindow {
   // Runs the Lua function `leave` once the game is kept as it is left, or
   // once the player agrees to lose what could not be kept
   // (scripts/leavegame.lua); `stay` (Lua, may be "nil") when they do not.
-  void LeaveThen(const str& leave, const str& stay);
+  // `loading`: the slot, another game's save, that `leave` loads at once;
+  // the game left and the moves of that load are then written together,
+  // before anything is left.
+  void LeaveThen(const str& leave, const str& stay, int loading = -1);
   // The ways out that content has (the action "exit_to_main_menu", Lua
   // "QuitToMainMenu"): the game is left as "Main menu" leaves it, the scene
   // paused while the player is asked and resumed if they stay; at the end
@@ -177,6 +187,10 @@ class GGameWnd : public TWindow {
   void MakeRequestedAutosave();
   // LeaveForMainMenu's leave, made now.
   void LeaveNow();
+  // The moves a load of `slot` makes of the autosave and quick-save slots
+  // (TakeOverSaveSlots), made now in the store of the game left, for the
+  // load that follows (mPreparedLoad).
+  void PrepareLoad(int slot);
   // The particle children of `node` played in the current scene.
   void PlayEffectsInScene(TXmlNode* node);
   // The running effect's tick; a finished one is deleted.
@@ -199,6 +213,18 @@ class GGameWnd : public TWindow {
   bool mAutosaveRequested = false;
   bool mLeaveRequested = false;  // LeaveForMainMenu, acted on by the heartbeat
   int mGameId = 0;               // 0 before a game starts or loads
+  // Taken up from a save of no game known in the autosave or quick-save
+  // slot: those slots' saves of no game known are its own.
+  bool mTakenUpUnnumbered = false;
+  int mLeavingFor = -1;  // LeaveThen's `loading`, while it runs
+  // The moves of a load made ahead (PrepareLoad): the slot chosen, the
+  // slot its save is in now, and the game's number.
+  struct PreparedLoad {
+    int from = -1;
+    int to = -1;
+    int game = 0;
+  };
+  PreparedLoad mPreparedLoad;
   struct QuickKey {
     char key;        // 't' or 'x'
     uint32_t place;  // mPlace when it was pressed

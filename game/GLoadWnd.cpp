@@ -95,9 +95,10 @@ void GLoadWnd::LoadSelected() {
       GGameWnd* game = WindowCast<GGameWnd>(w->GetChildWindow("gamewnd"));
       if (game && !HasRoomFor(slot, game)) return;
       // Another game's save leaves this one: kept as "Main menu" keeps it,
-      // or lost only once the player agrees, before anything loads.
+      // written with the load's moves before anything loads, or lost only
+      // once the player agrees.
       if (game && game->IsAnotherGame(slot))
-        game->LeaveThen(str::format("function() loadIntoGame(%d) end", slot), "nil");
+        game->LeaveThen(str::format("function() loadIntoGame(%d) end", slot), "nil", slot);
       else
         loadIntoGame(slot);
       return;

@@ -315,10 +315,13 @@ bool OSaveData::Store() {
       },
       length);
   if (mBatches > 0) mBatchStored = true;
-  if (!prefs->SetStr(kPrefKey, std::move(text), mUserIndex, mBatches == 0)) {
+  // A write refused leaves the preference as the file holds it, so what the
+  // player was told is not saved is neither listed nor written later.
+  if (!prefs->SetStrIfWritten(kPrefKey, std::move(text), mUserIndex, mBatches == 0)) {
     Report("save data of player %d: %s could not be written; the game is not saved", mUserIndex,
            prefs->GetPath().c_str());
     mStamp = 0;
+    Reload();
     return false;
   }
   MarkStored();
@@ -330,14 +333,20 @@ OSaveData::Batch::Batch() {
 }
 
 OSaveData::Batch::~Batch() {
+  if (!mEnded && !End()) ONotices::Push("hint_game_not_saved", "The game could not be saved");
+}
+
+bool OSaveData::Batch::End() {
+  if (mEnded) return true;
+  mEnded = true;
   OSaveData* data = GetInstance();
-  if (--data->mBatches > 0 || !data->mBatchStored) return;
+  if (--data->mBatches > 0 || !data->mBatchStored) return true;
   data->mBatchStored = false;
   TPrefs* prefs = Prefs();
-  if (!prefs || prefs->Flush()) return;
+  if (!prefs || prefs->Flush()) return true;
   Report("save data of player %d: %s could not be written; the game is not saved", data->mUserIndex,
          prefs->GetPath().c_str());
-  ONotices::Push("hint_game_not_saved", "The game could not be saved");
+  return false;
 }
 
 TXmlNode* OSaveData::CreateSave(int slot, const str& name, int game) {
@@ -617,7 +626,7 @@ OSaveData::TakeOver OSaveData::PlanTakeSlotsFor(int game, int pending, bool pend
   return plan;
 }
 
-bool OSaveData::TakeSlotsFor(int game) {
+bool OSaveData::TakeSlotsFor(int game, int* follow) {
   Reload();
   const Layout layout(mDocument.get());
   const Moves moves = PlanMoves(mDocument.get(), layout, game, true);
@@ -627,6 +636,7 @@ bool OSaveData::TakeSlotsFor(int game) {
     return false;
   }
   bool changed = false;
+  int followed = follow ? *follow : -1;
   for (TXmlNode* save : moves.untrusted) {
     Report(
         "save data of player %d: the save \"%s\" in slot \"%s\" is marked as a game's own kept aside, "
@@ -641,6 +651,7 @@ bool OSaveData::TakeSlotsFor(int game) {
     if (moves.going[k]) going[k] = const_cast<TXmlNode*>(layout.held[k]);
   for (int k : {int(kAutosaveSlot), int(kQuickSaveSlot)}) {
     if (TXmlNode* back = moves.back[k]) {
+      if (follow && *follow == SlotOf(back)) followed = k;
       MarkChanged(back);
       back->SetAttribute(kSlotAttr, str::format("%d", k));
       back->SetAttribute(kNameAttr, SlotName(k));
@@ -652,6 +663,7 @@ bool OSaveData::TakeSlotsFor(int game) {
   for (int k : {int(kAutosaveSlot), int(kQuickSaveSlot)}) {
     TXmlNode* save = going[k];
     if (!save) continue;
+    if (follow && *follow == k) followed = moves.rows[k];
     MarkChanged(save);
     save->SetAttribute(kSlotAttr, str::format("%d", moves.rows[k]));
     // A save of no game known could never come back with its game: it
@@ -667,7 +679,9 @@ bool OSaveData::TakeSlotsFor(int game) {
     mDocument->SetAttribute(kLastGameAttr, str::format("%d", game));
     changed = true;
   }
-  return !changed || Store();
+  if (changed && !Store()) return false;
+  if (follow) *follow = followed;
+  return true;
 }
 
 str OSaveData::AsideName(int slot) {

@@ -36,22 +36,32 @@ class OSaveData {
   void Reload();
   // Writes the document into the current player's preference "save". When
   // any slot would not read back as it stands (the one CreateSave made, or
-  // one stored before), nothing is stored, the document is read again as
-  // stored, and false comes back with a message. Only the saves changed
-  // since the last store are written anew and read back.
+  // one stored before), or the file cannot be written, nothing is stored,
+  // the document is read again as the disk holds it, and false comes back
+  // with a message. Only the saves changed since the last store are
+  // written anew and read back.
   bool Store();
 
   // While one lives, stores reach the player's preferences but not the
-  // disk, and the last to go writes them there at once: a game left and a
-  // game loaded in one choice of the player's (each a store of megabytes
-  // when the saves pile up) cost one write. Live only for the handling of
-  // one choice. A write that fails is reported and the player told.
+  // disk, and the last to go writes them there at once: a game left and
+  // the moves of the game it loads (each a store of megabytes when the
+  // saves pile up) cost one write. Live only for the handling of one
+  // choice. A write that fails is reported, and the saves in memory are
+  // the disk's again: what the batch stored is gone.
   class Batch {
    public:
     Batch();
+    // End, and the player told when the write failed.
     ~Batch();
+    // Ends the batch now, writing what it stored unless another batch
+    // still lives (that one writes it). Whether what it stored reached the
+    // disk; the player is not told.
+    bool End();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
+
+   private:
+    bool mEnded = false;
   };
 
   // The "save_data" element; null before the first load. Changed only
@@ -104,8 +114,9 @@ class OSaveData {
   // damaged document) loses its marker and stays a row of its own. The
   // document then names `game` as the game started or loaded last, which
   // Continue takes up. False (reported) when a save would find no slot or
-  // the store fails: then nothing changed.
-  bool TakeSlotsFor(int game);
+  // the store fails: then nothing changed. `follow`, when given, is a slot
+  // whose save is followed: it comes back as the slot that save is in now.
+  bool TakeSlotsFor(int game, int* follow = nullptr);
   // The name the save of `slot` (the autosave or the quick save) takes when
   // it is moved aside for another game: which game, where it was saved and
   // which kind of save ("Game 3, Hall (quick)"), with " (2)", " (3)" ...

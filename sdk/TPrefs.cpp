@@ -181,6 +181,25 @@ void TPrefs::ReadValues(const TXmlNode& root, bool report) {
 }
 
 bool TPrefs::Flush() {
+  const bool written = Write();
+  // Written, the file holds every value; refused, a value that must not
+  // outlive a refused write is the file's again.
+  if (!written)
+    for (auto& unwritten : mUnwritten) {
+      const int user = unwritten.first.first;
+      Values* values = Find(user);
+      if (!values) continue;
+      if (unwritten.second)
+        (*values)[unwritten.first.second] = std::move(*unwritten.second);
+      else
+        values->erase(unwritten.first.second);
+      mStamps[unwritten.first] = ++sLastStamp;
+    }
+  mUnwritten.clear();
+  return written;
+}
+
+bool TPrefs::Write() {
   if (mReadOnly) return false;
   if (mDamage == kKeptInPlace) {
     if (!mRefusalReported)
@@ -215,6 +234,10 @@ const TPrefs::Values* TPrefs::Find(int user) const {
   if (user == -1) return &mGlobal;
   if (user < 0 || user >= int(mUsers.size())) return nullptr;
   return &mUsers[size_t(user)];
+}
+
+TPrefs::Values* TPrefs::Find(int user) {
+  return const_cast<Values*>(static_cast<const TPrefs*>(this)->Find(user));
 }
 
 TPrefs::Values* TPrefs::FindForWrite(int user) {
@@ -260,6 +283,33 @@ bool TPrefs::SetStr(const str& key, const str& value, int user, bool flush) {
 }
 
 bool TPrefs::SetStr(const str& key, str&& value, int user, bool flush) {
+  if (!Set(key, std::move(value), user)) return false;
+  // Kept for the run whatever the file does: the last set decides.
+  mUnwritten.erase(std::make_pair(user, key));
+  return !flush || Flush();
+}
+
+bool TPrefs::SetStrIfWritten(const str& key, str&& value, int user, bool flush) {
+  const auto id = std::make_pair(user, key);
+  // What the file holds is what stood before the first set since the last
+  // write that landed.
+  std::optional<str> onFile;
+  const bool first = mUnwritten.count(id) == 0;
+  if (first)
+    if (Values* v = Find(user)) {
+      auto it = v->find(key);
+      if (it != v->end()) onFile = std::move(it->second);
+    }
+  if (!Set(key, std::move(value), user)) {
+    // Refused: the value taken out goes back.
+    if (onFile) (*FindForWrite(user))[key] = std::move(*onFile);
+    return false;
+  }
+  if (first) mUnwritten[id] = std::move(onFile);
+  return !flush || Flush();
+}
+
+bool TPrefs::Set(const str& key, str&& value, int user) {
   // The file cannot hold a NUL: the value would come back cut short while
   // the caller believed it kept.
   if (value.find('\0') != std::string::npos) {
@@ -273,11 +323,18 @@ bool TPrefs::SetStr(const str& key, str&& value, int user, bool flush) {
   if (!v) return false;
   (*v)[key] = std::move(value);
   mStamps[std::make_pair(user, key)] = ++sLastStamp;
-  return !flush || Flush();
+  return true;
 }
 
 void TPrefs::DeleteUser(int user) {
   if (user < 0 || user >= int(mUsers.size())) return;
+  // What the file holds of later players moves down with them.
+  std::map<std::pair<int, str>, std::optional<str>> unwritten;
+  for (auto& u : mUnwritten)
+    if (u.first.first != user)
+      unwritten[std::make_pair(u.first.first > user ? u.first.first - 1 : u.first.first, u.first.second)] =
+          std::move(u.second);
+  mUnwritten = std::move(unwritten);
   mUsers.erase(mUsers.begin() + user);
   mGeneration = ++sLastStamp;
   Flush();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "str.h"
@@ -39,6 +40,12 @@ class TPrefs {
   bool SetStr(const str& key, const str& value, int user = -1, bool flush = true);
   // The same, taking the value over rather than copying it.
   bool SetStr(const str& key, str&& value, int user = -1, bool flush = true);
+  // As SetStr, for a value the game must never hold as written when it is
+  // not (the saved games): when a write of the file fails, this one or
+  // (flush false) the next, the value goes back to what the file holds, so
+  // no later write puts it there. Values set by SetStr keep theirs for the
+  // run and reach the file with the next write that lands.
+  bool SetStrIfWritten(const str& key, str&& value, int user = -1, bool flush = true);
   int GetNumUsers() const { return int(mUsers.size()); }
   // A number that changes whenever the value of `key` for `user` may have
   // changed (it was set, players were deleted, the file read again) and is
@@ -71,10 +78,17 @@ class TPrefs {
   std::map<std::pair<int, str>, uint64_t> mStamps;
   uint64_t mGeneration = 0;
   bool mReadOnly = false;
+  // By user and key, the values set by SetStrIfWritten since the last
+  // write that landed: what the file holds for each (nothing: no value).
+  std::map<std::pair<int, str>, std::optional<str>> mUnwritten;
   void Load();
+  // Writes the file; Flush settles mUnwritten by the outcome.
+  bool Write();
+  bool Set(const str& key, str&& value, int user);
   // Takes the values under a <prefs> root; `report` says whether what is
   // skipped is reported.
   void ReadValues(const TXmlNode& root, bool report);
   const Values* Find(int user) const;
+  Values* Find(int user);
   Values* FindForWrite(int user);
 };

@@ -170,4 +170,12 @@ function saves.load_other()
   error("\"Other\" is not listed", 2)
 end
 
+-- The disk made to refuse the preferences' writes (`on`), as a full disk
+-- would: a folder stands where the file's temporary copy is written.
+function saves.refuse_writes(on)
+  local temp = os.getenv("TOLVANE_PREFS_DIR") .. "/prefs.xml.tmp"
+  local command = (on and "mkdir '" or "rmdir '") .. temp .. "'"
+  assert(os.execute(command) == 0, command)
+end
+
 return saves

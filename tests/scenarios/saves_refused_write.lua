@@ -1,0 +1,184 @@
+-- A save the disk refuses is kept nowhere. With the preferences' writes
+-- refused, each way of saving tells the player the game could not be
+-- saved: 't', a save in a new row, a write over a chosen row, "Main menu"
+-- (asked first, then Yes) and a load of another game (asked first: No
+-- stays, Yes loads). Once the disk takes writes again, Load game lists
+-- what it did before, Continue and 'x' take up the saves that landed, and
+-- the next writes that land (the options') put nothing of the refused
+-- save on disk.
+
+local demo = require("lib.demo")
+local walk = require("lib.walk")
+local saves = require("lib.saves")
+
+local function open_save_window()
+  key("escape")
+  demo.click_on("btn_Save")
+  tick(2)
+  assert(top_modal() == "save", tostring(top_modal()))
+end
+local function back_to_game()
+  tick(2)
+  if top_modal() == "localmenu" then demo.click_on("btn_Resume") end
+  tick(2)
+  assert(top_modal() == "thegame", tostring(top_modal()))
+end
+-- The rows Load game lists, from play.
+local function listed()
+  key("escape")
+  local names = saves.listed("load")
+  demo.click_on("btn_Cancel")
+  back_to_game()
+  return table.concat(names, "|")
+end
+-- Words still up from an earlier save go first.
+local function told(key)
+  tick_until(function() return window("popup") == "shown" and text("popup_text") == string_table(key) end,
+             400, key)
+end
+local function told_not_saved() told("hint_game_not_saved") end
+-- Two writes that land and carry no save: autosaves off, then on again.
+local function two_writes()
+  saves.toggle_autosave()
+  saves.toggle_autosave()
+  assert(pref("autosaveoff", 0) == "0")
+end
+
+-- Game A: "Trip" and a quick save in the living room with the lamp, then
+-- a walk to the hall, where every refused save is made.
+saves.new_game_with_lamp()
+open_save_window()
+type_text("Trip")
+key("enter")
+back_to_game()
+key("t")
+tick(2)
+walk.to("hall")
+local kept, rows = save_document(), listed()
+assert(pref("save", 0) == kept, "the saves made did not land")
+assert(rows:find("Trip", 1, true), rows)
+
+local cases = {
+  {what = "t", save = function() key("t") told_not_saved() end},
+  {what = "a save in a new row", save = function()
+    open_save_window()
+    type_text("Told failed")
+    key("enter")
+    back_to_game()
+    told_not_saved()
+  end},
+  {what = "a write over Trip", save = function()
+    open_save_window()
+    for i = 0, 4 do
+      if text("save" .. i) == "Trip" then demo.click_on("save" .. i) end
+    end
+    assert(text("saveedit") == "Trip", tostring(text("saveedit")))
+    key("enter")
+    tick(2)
+    assert(top_modal() == "yesno", tostring(top_modal()))
+    demo.click_on("yes")
+    back_to_game()
+    told_not_saved()
+  end},
+}
+for _, case in ipairs(cases) do
+  local what = case.what
+  saves.refuse_writes(true)
+  case.save()
+  saves.refuse_writes(false)
+  assert(save_document() == kept, what .. ": the refused save is held as saved")
+  assert(listed() == rows, what .. ": Load game lists " .. listed())
+  two_writes()
+  assert(pref("save", 0) == kept, what .. ": a later write put the refused save on disk")
+  -- 'x' takes up the quick save that landed, not the refused one.
+  key("x")
+  demo.wait_active("living_room")
+  assert(held() == "lamp", what .. ": " .. tostring(held()))
+  demo.close_hints()
+  walk.to("hall")
+  kept = save_document()
+end
+
+-- "Main menu": the question says what is lost; Yes leaves, and Continue
+-- takes the game up where it was last saved, not where it was left.
+saves.refuse_writes(true)
+key("escape")
+demo.click_on("btn_MainMenu")
+tick(1)
+assert(top_modal() == "yesnobox", "no question: " .. tostring(top_modal()))
+assert(text("leave_question") == string_table("leave_not_saved"), tostring(text("leave_question")))
+demo.click_on("yes")
+saves.at_title()
+saves.refuse_writes(false)
+assert(pref("save", 0) == kept, "Main menu: the refused autosave reached the disk")
+saves.continue()
+demo.wait_active("living_room")
+assert(held() == "lamp", "Continue: " .. tostring(held()))
+demo.close_hints()
+
+-- Game B, in the hall, loads A's "Trip" while the disk refuses: asked
+-- before anything is left. No keeps B on screen as it was; Yes loads A,
+-- and B stays as its last save on disk.
+saves.to_menu()
+saves.new_game()
+demo.close_hints()
+key("t")
+tick(2)
+walk.to("hall")
+kept = save_document()
+local b_rows = listed()
+saves.refuse_writes(true)
+local function choose_trip()
+  key("escape")
+  demo.click_on("btn_Load")
+  tick(10)
+  assert(top_modal() == "load", tostring(top_modal()))
+  for i = 0, 4 do
+    if text("load" .. i) == "Trip" then
+      demo.click_on("load" .. i)
+      demo.click_on("load" .. i)
+      tick(1)
+      assert(top_modal() == "yesnobox", "no question: " .. tostring(top_modal()))
+      assert(text("leave_question") == string_table("leave_not_saved"), tostring(text("leave_question")))
+      return
+    end
+  end
+  error("Trip is not listed")
+end
+choose_trip()
+demo.click_on("no")
+tick(1)
+assert(top_modal() == "load", "No left the game: " .. tostring(top_modal()))
+assert(scene() == "hall" and held() == nil, "No changed the game on screen")
+demo.click_on("btn_Cancel")
+back_to_game()
+assert(save_document() == kept, "No: the saves changed")
+choose_trip()
+demo.click_on("yes")
+-- A's moves of the autosave and quick-save slots are refused too, in a word.
+tick_until(function() return top_modal() == "notice" end, 100, "the notice")
+assert(text("notice_text") == string_table("hint_game_not_saved"), tostring(text("notice_text")))
+demo.click_on("notice_ok")
+demo.wait_active("living_room")
+assert(held() == "lamp", "Yes did not load A: " .. tostring(held()))
+saves.refuse_writes(false)
+assert(save_document() == kept and pref("save", 0) == kept, "the switch: the saves changed")
+two_writes()
+assert(pref("save", 0) == kept, "the switch: a later write put a refused save on disk")
+-- 'x' is A's quick load; B's quick save in the slot is not A's.
+key("x")
+told("hint_no_quick_save")
+assert(held() == "lamp", "x switched games: " .. tostring(held()))
+-- B is the game kept last: Continue takes it up where it last landed, and
+-- Load game lists B's rows as they were.
+saves.refuse_writes(true)
+key("escape")
+demo.click_on("btn_MainMenu")
+tick(1)
+demo.click_on("yes")
+saves.at_title()
+saves.refuse_writes(false)
+saves.continue()
+demo.wait_active("living_room")
+assert(held() == nil, "Continue did not take B up: " .. tostring(held()))
+assert(listed() == b_rows, "B's rows: " .. listed())
