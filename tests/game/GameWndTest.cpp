@@ -740,37 +740,56 @@ TEST_F(GameWndTest, WithNoRoomToKeepTheSlotsAsideNoOtherGameStarts) {
 
 // Another game's autosave and quick save standing in the two slots while
 // this game plays (taking them failed, or the document changed behind the
-// game) are never written over: a 't' or an autosave takes the slots
-// first, moving them aside, and is refused in a word while they have
-// nowhere to go.
+// game) are never written over, numbered or of no game known (an older
+// build's): a 't' or an autosave takes the slots first, moving them aside,
+// and is refused in a word while they have nowhere to go. Only a game
+// taken up from such a save of no game known in those slots has them as
+// its own.
 TEST_F(GameWndTest, AnotherGamesSavesInTheSlotsAreMovedAsideOrTheSaveRefused) {
   Play();
   OSaveData* data = OSaveData::GetInstance();
   TPrefs* prefs = OUsersManager::GetInstance()->GetPrefs();
-  auto document = [&](int lastRow) {
-    str doc = "<save_data>";
-    doc +=
-        R"(<save save_name="Autosave" ind="0" game="99"/><save save_name="Quick save" ind="1" game="99"/>)";
-    for (int slot = OSaveData::kFirstWindowSlot; slot <= lastRow; ++slot)
-      doc += str::format(R"(<save save_name="Old %d" ind="%d" game="98"/>)", slot, slot);
-    return doc + "</save_data>";
-  };
-  for (bool autosave : {false, true}) {
-    SCOPED_TRACE(autosave ? "an autosave" : "a quick save");
-    prefs->SetStr("save", document(OSaveData::kLastSlot), 0);
-    OPopupQueue::GetInstance()->LeaveGame();
-    const str before = OSaveData::ReadPreference();
-    EXPECT_FALSE(mWnd->SaveGame(autosave ? 0 : 1, "mine", true));
-    EXPECT_EQ(OSaveData::ReadPreference(), before);
-    EXPECT_EQ(OPopupQueue::GetInstance()->GetPending(), (std::deque<str>{"The game could not be saved"}));
-    // Two rows free: both of game 99's saves go there, then the game's own.
-    prefs->SetStr("save", document(OSaveData::kLastSlot - 2), 0);
-    EXPECT_TRUE(mWnd->SaveGame(autosave ? 0 : 1, "mine", true));
-    EXPECT_EQ(data->GetGameId(OSaveData::kLastSlot - 1), 99);
-    EXPECT_EQ(data->GetGameId(OSaveData::kLastSlot), 99);
-    EXPECT_EQ(data->GetGameId(autosave ? 0 : 1), mWnd->GetGameId());
-    EXPECT_FALSE(OSaveData::HasSave(autosave ? 1 : 0));
+  for (const str holder : {"99", ""}) {
+    auto document = [&](int lastRow) {
+      const str game = holder.empty() ? str() : str(" game=\"" + holder + "\"");
+      str doc = "<save_data>";
+      doc += str::format(R"(<save save_name="Autosave" ind="0"%s/><save save_name="Quick save" ind="1"%s/>)",
+                         game.c_str(), game.c_str());
+      for (int slot = OSaveData::kFirstWindowSlot; slot <= lastRow; ++slot)
+        doc += str::format(R"(<save save_name="Old %d" ind="%d" game="98"/>)", slot, slot);
+      return doc + "</save_data>";
+    };
+    for (bool autosave : {false, true}) {
+      SCOPED_TRACE(str(autosave ? "an autosave" : "a quick save") + " over game \"" + holder + "\"");
+      prefs->SetStr("save", document(OSaveData::kLastSlot), 0);
+      OPopupQueue::GetInstance()->LeaveGame();
+      const str before = OSaveData::ReadPreference();
+      EXPECT_FALSE(mWnd->SaveGame(autosave ? 0 : 1, "mine", true));
+      EXPECT_EQ(OSaveData::ReadPreference(), before);
+      EXPECT_EQ(OPopupQueue::GetInstance()->GetPending(), (std::deque<str>{"The game could not be saved"}));
+      // Two rows free: both of the other game's saves go there, then the
+      // game's own.
+      prefs->SetStr("save", document(OSaveData::kLastSlot - 2), 0);
+      EXPECT_TRUE(mWnd->SaveGame(autosave ? 0 : 1, "mine", true));
+      for (int row : {OSaveData::kLastSlot - 1, int(OSaveData::kLastSlot)}) {
+        EXPECT_TRUE(OSaveData::HasSave(row));
+        EXPECT_EQ(data->GetGameId(row), holder.to_int());
+      }
+      EXPECT_EQ(data->GetGameId(autosave ? 0 : 1), mWnd->GetGameId());
+      EXPECT_FALSE(OSaveData::HasSave(autosave ? 1 : 0));
+    }
   }
+  // Taken up from an older build's autosave, the game writes over it and
+  // over that build's quick save, as that build did.
+  mWnd->SaveGame(0, "Autosave", true);
+  str kept = data->FindSave(0)->AsString();
+  kept.replace(kept.find(str::format(" game=\"%d\"", mWnd->GetGameId())),
+               str::format(" game=\"%d\"", mWnd->GetGameId()).size(), "");
+  prefs->SetStr("save", "<save_data>" + kept + R"(<save save_name="Quick save" ind="1"/></save_data>)", 0);
+  ASSERT_TRUE(mWnd->LoadGame(0));
+  EXPECT_TRUE(mWnd->SaveGame(1, "quicksave", true));
+  EXPECT_TRUE(mWnd->SaveGame(0, "Autosave", true));
+  EXPECT_EQ(SaveSlots(), (std::vector<str>{"1:quicksave", "0:Autosave"}));
 }
 
 // Leaving the game ("saveGameOnLeaving", which the menu's and the quit

@@ -276,6 +276,9 @@ TEST_F(SaveDataTest, ABatchWritesItsStoresOnce) {
   }
   rmdir(blocker.c_str());
   EXPECT_EQ(stored().find("lost"), str::npos);
+  // Nor is it held as saved, where the next write would take it to disk.
+  EXPECT_EQ(Pref(0), stored());
+  EXPECT_EQ(OSaveData::GetInstance()->FindSave(5), nullptr);
   EXPECT_EQ(ONotices::GetPendingCount(), 1u);
   EXPECT_EQ(ONotices::PeekText(), "The game could not be saved");
 }
@@ -322,6 +325,9 @@ TEST_F(SaveDataTest, ASaveThatDoesNotReachTheDiskFails) {
   ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
   OSaveData::GetInstance()->CreateSave(1, "quick");
   EXPECT_FALSE(OSaveData::GetInstance()->Store());
+  EXPECT_FALSE(prefs()->Has("save", 0));
+  EXPECT_EQ(OSaveData::GetInstance()->FindSave(1), nullptr);
+  EXPECT_FALSE(OSaveData::HasSave(1));
   rmdir(blocker.c_str());
   Save(1, "quick");
 }

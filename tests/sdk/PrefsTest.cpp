@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -56,6 +57,62 @@ TEST(PrefsStore, AValueTheFileCannotHoldIsRefusedAndTheOldOneStays) {
   EXPECT_FALSE(prefs.SetStr("name", str("\0", 1), 1));  // nor does it add a player
   EXPECT_EQ(prefs.GetNumUsers(), 1);
   EXPECT_EQ(TPrefs(dir.Path()).GetStr("name", "", 0), "Ann");
+}
+
+// A value set "if written" never outlives a write the disk refuses, set
+// with the write or before it; a plain value does, and reaches the file
+// with the next write that lands. A folder where the temp file goes
+// refuses every write.
+TEST(PrefsStore, AValueSetIfWrittenGoesBackToTheFilesWhenAWriteIsRefused) {
+  const struct {
+    const char* what;
+    bool before;  // the file holds a value of the key
+    bool flush;   // the set writes, or a later Flush
+  } cases[] = {
+      {"written at once", true, true},
+      {"written later", true, false},
+      {"none in the file", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CoreTempDir dir;
+    TPrefs prefs(dir.Path());
+    ASSERT_TRUE(prefs.SetStr("name", "Ann", 0));
+    if (c.before) ASSERT_TRUE(prefs.SetStrIfWritten("save", str("landed"), 0));
+    const uint64_t stamp = prefs.GetStamp("save", 0);
+    const str blocker = dir.File("prefs.xml.tmp");
+    ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+    EXPECT_EQ(prefs.SetStrIfWritten("save", str("refused"), 0, c.flush), !c.flush);
+    if (!c.flush) {
+      EXPECT_TRUE(prefs.SetStrIfWritten("save", str("refused too"), 0, false));
+      EXPECT_EQ(prefs.GetStr("save", "", 0), "refused too");
+      EXPECT_FALSE(prefs.Flush());
+    }
+    EXPECT_FALSE(prefs.SetStr("name", "Bo", 0));
+    EXPECT_EQ(prefs.GetStr("save", "none", 0), c.before ? "landed" : "none");
+    EXPECT_EQ(prefs.Has("save", 0), c.before);
+    EXPECT_NE(prefs.GetStamp("save", 0), stamp);  // readers of the value read it again
+    ASSERT_EQ(rmdir(blocker.c_str()), 0);
+    ASSERT_TRUE(prefs.SetInt("fullscreen", 1));
+    TPrefs file(dir.Path());
+    EXPECT_EQ(file.GetStr("save", "none", 0), c.before ? "landed" : "none");
+    EXPECT_EQ(file.GetStr("name", "", 0), "Bo");
+  }
+}
+
+// What the file holds of a player's value follows the player down when an
+// earlier one is deleted.
+TEST(PrefsStore, AValueSetIfWrittenFollowsItsPlayerPastADeletion) {
+  CoreTempDir dir;
+  TPrefs prefs(dir.Path());
+  ASSERT_TRUE(prefs.SetStr("name", "Ann", 0));
+  ASSERT_TRUE(prefs.SetStrIfWritten("save", str("Bo's"), 1));
+  ASSERT_TRUE(prefs.SetStrIfWritten("save", str("Bo's later"), 1, false));
+  const str blocker = dir.File("prefs.xml.tmp");
+  ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+  prefs.DeleteUser(0);
+  EXPECT_EQ(prefs.GetStr("save", "", 0), "Bo's");
+  ASSERT_EQ(rmdir(blocker.c_str()), 0);
 }
 
 TEST(PrefsUsers, WriteAtTheEndAddsAPlayerAndFurtherIsIgnored) {
