@@ -428,7 +428,7 @@ void GGameWnd::TakeOverSaveSlots() {
   // plays on and no save in them that is not its own (HoldsOwnSave),
   // numbered or not, is written over: its autosaves and quick saves take
   // the slots first, and are refused in a word while they cannot
-  // (SaveGame); 'x' does not take another game's quick save up.
+  // (SaveGame); 'x' does not take up a quick save of another game's number.
   OSaveData::Batch batch;
   if (!OSaveData::GetInstance()->TakeSlotsFor(mGameId)) return;
   // With autosaves turned off the game has none until the player saves.
@@ -522,6 +522,7 @@ bool GGameWnd::StartGame(int slot) {
       mScene->SetState(GScene::kFadeIn);
       started = true;
       mGameId = OSaveData::GetInstance()->NewGameId();
+      mTakenUpUnnumbered = false;
       TakeOverSaveSlots();
     }
   } else {
