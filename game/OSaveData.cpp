@@ -357,13 +357,9 @@ TXmlNode* OSaveData::CreateSave(int slot, const str& name, int game) {
   return mNewSave;
 }
 
-TXmlNode* OSaveData::FindSave(int slot) {
+const TXmlNode* OSaveData::FindSave(int slot) {
   Reload();
-  TXmlNode* save = Find(mDocument.get(), slot);
-  // Handed out to be read, and may be changed: the next store writes it
-  // anew rather than as it was last written.
-  if (save) mWritten.erase(save);
-  return save;
+  return Find(mDocument.get(), slot);
 }
 
 str OSaveData::SlotName(int slot) {

@@ -64,9 +64,10 @@ class OSaveData {
   // for the sections. A save is of a slot only when its "ind" is that number
   // written out ("3", not "03").
   TXmlNode* CreateSave(int slot, const str& name, int game = 0);
-  // Reloads and returns the first "save" of the slot, or null. What is
-  // changed in it is written by the next Store.
-  TXmlNode* FindSave(int slot);
+  // Reloads and returns the first "save" of the slot, or null, to be read
+  // only: the next Store writes it as it was last written. It lives until
+  // the document is read again.
+  const TXmlNode* FindSave(int slot);
 
   // The name the autosave and quick-save slots go by: "Autosave", and the
   // string table's "quicksave".

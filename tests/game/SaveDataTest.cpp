@@ -232,15 +232,21 @@ TEST_F(SaveDataTest, OnlyTrueMarkersMakeRowsKeptAside) {
             (std::vector<bool>{false, false, true, false, false, false, false, true}));
 }
 
-// A store writes anew only the saves changed since the last one, and a
-// save handed out by FindSave counts as changed; a document changed behind
-// the one in memory is read again.
+// A document changed behind the one in memory, a save edited in place or
+// the whole replaced, is read again before the next store: no save is
+// written from a copy of its own that is no longer what is stored.
 TEST_F(SaveDataTest, AStoreWritesWhatChangedAndNothingStale) {
   Save(2, "two");
   Save(3, "three");
-  OSaveData::GetInstance()->FindSave(2)->SetAttribute("note", "changed");
-  ASSERT_TRUE(OSaveData::GetInstance()->Store());
-  EXPECT_NE(Pref(0).find(R"(save_name="two" ind="2" note="changed")"), str::npos) << Pref(0);
+  str edited = Pref(0);
+  const size_t at = edited.find(R"(save_name="two")");
+  ASSERT_NE(at, str::npos);
+  edited.insert(at, R"(note="changed" )");
+  prefs()->SetStr("save", edited, 0);
+  Save(5, "five");
+  EXPECT_EQ(Compact(Pref(0)),
+            R"(<save_data><save note="changed" save_name="two" ind="2"/><save save_name="three" ind="3"/>)"
+            R"(<save save_name="five" ind="5"/></save_data>)");
   prefs()->SetStr("save", R"(<save_data><save save_name="other" ind="4"/></save_data>)", 0);
   Save(5, "five");
   EXPECT_EQ(Compact(Pref(0)),
