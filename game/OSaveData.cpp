@@ -746,12 +746,22 @@ int OSaveData::GameIdOf(const TXmlNode* save) {
 int OSaveData::NewGameId() {
   Reload();
   // A game started and never saved keeps its number too: Continue names it.
-  int last = LastGameOf(mDocument.get());
-  for (size_t i = 0; i < mDocument->GetChildCount(); ++i)
-    last = std::max(last, GameIdOf(mDocument->GetChildAt(i)));
-  // A document full of the largest number (damaged, or edited) starts over
-  // rather than wrapping below zero.
-  return last < std::numeric_limits<int>::max() ? last + 1 : 1;
+  std::vector<int> held{LastGameOf(mDocument.get())};
+  for (size_t i = 0; i < mDocument->GetChildCount(); ++i) held.push_back(GameIdOf(mDocument->GetChildAt(i)));
+  const int last = *std::max_element(held.begin(), held.end());
+  if (last < std::numeric_limits<int>::max()) return last + 1;
+  // An int's largest (a damaged or edited document) leaves no count to go
+  // on with: the least number none holds, or the new game would take an
+  // earlier one's saves for its own. One is free below the largest, as a
+  // document holds far fewer numbers.
+  std::sort(held.begin(), held.end());
+  int next = 1;
+  for (int game : held)
+    if (game == next)
+      ++next;
+    else if (game > next)
+      break;
+  return next;
 }
 
 std::vector<str> OSaveData::GetSaveNames() const {

@@ -132,7 +132,9 @@ class OSaveData {
   int GetGameId(int slot);
   // The same for a save element in hand (which a reload would free).
   static int GameIdOf(const TXmlNode* save);
-  // A number no save of the document carries yet, for a game starting.
+  // A number neither a save of the document nor its last game carries, for
+  // a game starting: one above the largest, else (the largest is an int's
+  // last) the least one free.
   int NewGameId();
 
   // The save names by slot, read from the current player's preference;

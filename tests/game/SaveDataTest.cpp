@@ -232,6 +232,39 @@ TEST_F(SaveDataTest, OnlyTrueMarkersMakeRowsKeptAside) {
             (std::vector<bool>{false, false, true, false, false, false, false, true}));
 }
 
+// A new game's number is one no save and no last game holds: one above the
+// largest, and where the largest is an int's last, the least one free, so
+// a new game never takes an earlier one's saves for its own.
+TEST_F(SaveDataTest, ANewGameTakesANumberNoGameHolds) {
+  auto saves = [](std::initializer_list<const char*> games) {
+    str text;
+    int slot = OSaveData::kFirstWindowSlot;
+    for (const char* game : games)
+      text += str::format(R"(<save save_name="s" ind="%d" game="%s"/>)", slot++, game);
+    return text;
+  };
+  const struct {
+    const char* lastGame;
+    str saves;
+    int id;
+  } cases[] = {
+      {"", "", 1},
+      {"", saves({"3", "5"}), 6},
+      {"7", saves({"3"}), 8},
+      {"2147483647", "", 1},
+      {"2147483647", saves({"1", "2", "4"}), 3},
+      {"", saves({"2147483647", "2", "1", "1"}), 3},
+      // Numbers the game never writes hold none.
+      {"x", saves({"01", "-3", "1x", "2147483648"}), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(str::format("last game \"%s\", %s", c.lastGame, c.saves.c_str()));
+    prefs()->SetStr("save",
+                    str::format(R"(<save_data last_game="%s">)", c.lastGame) + c.saves + "</save_data>", 0);
+    EXPECT_EQ(OSaveData::GetInstance()->NewGameId(), c.id);
+  }
+}
+
 // A document changed behind the one in memory, a save edited in place or
 // the whole replaced, is read again before the next store: no save is
 // written from a copy of its own that is no longer what is stored.
