@@ -73,12 +73,14 @@ class OSaveData {
   // string table's "quicksave".
   static str SlotName(int slot);
   // The slot, the autosave's or the quick save's, whose name `name` reads
-  // as by its letters and digits alone ("Auto-save", "QUICK SAVE"); -1 for
-  // none.
+  // as by its letters and digits alone ("Auto-save", "QUICK SAVE"): spaces
+  // of any script and characters that show nothing count as nothing. -1
+  // for none.
   static int SlotNamed(const str& name);
   // The kind's words ("(auto)", "(quick)", as the string table has them)
   // that `name` ends with as the names AsideName gives end with them, a
-  // number after them or not, case and runs of spaces aside; "" for none.
+  // number after them or not, case, runs of spaces of any script and
+  // characters that show nothing aside; "" for none.
   // Such a name would read as a save the game moved aside.
   static str AsideMarkOf(const str& name);
 

@@ -201,6 +201,13 @@ TEST_F(SaveDataTest, ANameEndingAsAKeptAsideSaveIsTold) {
       {"%s, %s.", "Quick: %s, %s", "My save.", ""},
       {"%s, %s.", "Quick: %s, %s", "quick:  hall", "Quick:"},
       {"Kept aside", "Quick: %s, %s", "kept  ASIDE", "Kept aside"},
+      // Spaces of any script fold as spaces; what shows nothing is nothing.
+      {nullptr, nullptr, "Hall\u00a0(auto)", "(auto)"},
+      {nullptr, nullptr, "Hall (au\u200bto)", "(auto)"},
+      {nullptr, nullptr, "Hall (quick)\u2060", "(quick)"},
+      {nullptr, nullptr, "Trip (auto)\u3000(2)", "(auto)"},
+      {"Kept aside", "Quick: %s, %s", "kept\u2003\ufeffaside", "Kept aside"},
+      {nullptr, nullptr, "Hall (auto\u0301)", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,6 +217,37 @@ TEST_F(SaveDataTest, ANameEndingAsAKeptAsideSaveIsTold) {
   }
   strings->Set("save_aside_autosave", "%s, %s (auto)");
   strings->Set("save_aside_quicksave", "%s, %s (quick)");
+}
+
+// A name reads as the autosave's or the quick save's by its letters and
+// digits alone, so no name typed passes for the game's own in Load game:
+// spaces of any script and characters that show nothing count as nothing.
+// Letters of other scripts, and bytes that are no UTF-8 character, count
+// as letters.
+TEST_F(SaveDataTest, ANameIsTheGamesOwnByItsLettersAlone) {
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  const str quick = strings->GetString("quicksave");
+  strings->Set("quicksave", "Quick save");
+  const struct {
+    const char* name;
+    int slot;
+  } cases[] = {
+      {"QUICK-SAVE", OSaveData::kQuickSaveSlot},
+      {"Quick\u00a0save", OSaveData::kQuickSaveSlot},
+      {"Quick\u3000save", OSaveData::kQuickSaveSlot},
+      {"Auto\u200bsave", OSaveData::kAutosaveSlot},
+      {"\ufeffAuto\u00adsave\u2060", OSaveData::kAutosaveSlot},
+      {"Quick\U000e0020save", OSaveData::kQuickSaveSlot},
+      {"Quicksaves", -1},
+      {"Autosave\u0301", -1},
+      {"Быстрое сохранение", -1},
+      // No character: a lone byte, a no-break space cut short, one overlong.
+      {"Quick\xa0save", -1},
+      {"Quick\xc2 save", -1},
+      {"Quick\xe0\x82\xa0save", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OSaveData::SlotNamed(c.name), c.slot) << c.name;
+  strings->Set("quicksave", quick);
 }
 
 // Only a marker a move can have made makes a save a row kept aside, which
