@@ -694,7 +694,11 @@ bool GGameWnd::LoadGame(int slot) {
   // still runs, never by the next heartbeat with the loaded game.
   MakeRequestedAutosave();
   // Found after those saves, which read the document again.
-  TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
+  // The sections read a copy: they take a node they could change, and the
+  // stored save must stay as it was written.
+  const TXmlNode* found = OSaveData::GetInstance()->FindSave(slot);
+  const std::unique_ptr<TXmlNode> copy = found ? found->Clone() : nullptr;
+  TXmlNode* save = copy.get();
   if (!save) return false;
   // Asked before anything is torn down or replaced: a save whose scene
   // cannot be built would leave the player in a black screen with nothing

@@ -366,13 +366,9 @@ TXmlNode* OSaveData::CreateSave(int slot, const str& name, int game) {
   return mNewSave;
 }
 
-TXmlNode* OSaveData::FindSave(int slot) {
+const TXmlNode* OSaveData::FindSave(int slot) {
   Reload();
-  TXmlNode* save = Find(mDocument.get(), slot);
-  // Handed out to be read, and may be changed: the next store writes it
-  // anew rather than as it was last written.
-  if (save) mWritten.erase(save);
-  return save;
+  return Find(mDocument.get(), slot);
 }
 
 str OSaveData::SlotName(int slot) {
@@ -381,31 +377,87 @@ str OSaveData::SlotName(int slot) {
 }
 
 namespace {
-// A name as it reads: lower case, spaces at either end dropped and each run
-// of spaces inside one.
+// How a character of a name counts when the name is held against the
+// game's own: a space of any script, a character that shows nothing (a
+// zero-width space, a joiner, a direction mark, a variation selector), or
+// as it is. Typed between the words of "Quick save", either kind leaves a
+// name that reads as the game's own.
+enum class Counts { kSpace, kNothing, kAsIs };
+
+// The character of the UTF-8 text at `at`, and its length in bytes. A byte
+// that starts no well-formed character (cut short, overlong, a surrogate,
+// beyond U+10FFFF) is one of its own, counted as it is.
+Counts CharAt(const str& text, size_t at, size_t* length) {
+  *length = 1;
+  const unsigned char lead = static_cast<unsigned char>(text[at]);
+  const size_t size = lead >= 0xF0 && lead <= 0xF4   ? 4
+                      : lead >= 0xE0 && lead <= 0xEF ? 3
+                      : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                     : 1;
+  // A lone byte above 127 is not read as Latin-1: a stray 0xA0 is a byte,
+  // not a no-break space.
+  if (size == 1 && lead >= 0x80) return Counts::kAsIs;
+  char32_t c = lead;
+  if (size > 1) {
+    if (at + size > text.size()) return Counts::kAsIs;
+    c = lead & (0x7F >> size);
+    for (size_t i = 1; i < size; ++i) {
+      const unsigned char next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xC0) != 0x80) return Counts::kAsIs;
+      c = (c << 6) | (next & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[size] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return Counts::kAsIs;
+    *length = size;
+  }
+  // Unicode's White_Space characters, and its Default_Ignorable_Code_Points.
+  static const char32_t kSpaces[][2] = {
+      {0x09, 0x0D},     {0x20, 0x20},     {0x85, 0x85},     {0xA0, 0xA0},     {0x1680, 0x1680},
+      {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}};
+  static const char32_t kInvisible[][2] = {
+      {0xAD, 0xAD},       {0x34F, 0x34F},    {0x61C, 0x61C},   {0x115F, 0x1160}, {0x17B4, 0x17B5},
+      {0x180B, 0x180F},   {0x200B, 0x200F},  {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+      {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},  {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+      {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+  for (const auto& range : kSpaces)
+    if (c >= range[0] && c <= range[1]) return Counts::kSpace;
+  for (const auto& range : kInvisible)
+    if (c >= range[0] && c <= range[1]) return Counts::kNothing;
+  return Counts::kAsIs;
+}
+
+// A name as it reads: lower case, what shows nothing dropped, spaces at
+// either end dropped and each run of spaces inside one.
 str AsRead(const str& name) {
   str out;
   bool space = false;
-  for (char c : name) {
-    if (std::isspace(static_cast<unsigned char>(c))) {
+  size_t length = 1;
+  for (size_t at = 0; at < name.size(); at += length) {
+    const Counts counts = CharAt(name, at, &length);
+    if (counts == Counts::kNothing) continue;
+    if (counts == Counts::kSpace) {
       space = !out.empty();
       continue;
     }
     if (space) out += ' ';
     space = false;
-    out += char(std::tolower(static_cast<unsigned char>(c)));
+    if (length > 1)
+      out.append(name, at, length);
+    else
+      out += char(std::tolower(static_cast<unsigned char>(name[at])));
   }
   return out;
 }
 
 // Only a name's letters and digits, in lower case: "Auto-save" and
-// "QUICK SAVE" read as "autosave" and "quicksave". Bytes of other scripts
-// are letters too and stay as they are.
+// "QUICK SAVE" read as "autosave" and "quicksave". Characters of other
+// scripts, and bytes that are none, are letters too and stay as they are;
+// spaces and what shows nothing are not.
 str Letters(const str& name) {
   str out;
-  for (char c : name) {
+  for (char c : AsRead(name)) {
     const unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 0x80 || std::isalnum(u)) out += char(std::tolower(u));
+    if (u >= 0x80 || std::isalnum(u)) out += c;
   }
   return out;
 }
@@ -764,12 +816,22 @@ int OSaveData::GameIdOf(const TXmlNode* save) {
 int OSaveData::NewGameId() {
   Reload();
   // A game started and never saved keeps its number too: Continue names it.
-  int last = LastGameOf(mDocument.get());
-  for (size_t i = 0; i < mDocument->GetChildCount(); ++i)
-    last = std::max(last, GameIdOf(mDocument->GetChildAt(i)));
-  // A document full of the largest number (damaged, or edited) starts over
-  // rather than wrapping below zero.
-  return last < std::numeric_limits<int>::max() ? last + 1 : 1;
+  std::vector<int> held{LastGameOf(mDocument.get())};
+  for (size_t i = 0; i < mDocument->GetChildCount(); ++i) held.push_back(GameIdOf(mDocument->GetChildAt(i)));
+  const int last = *std::max_element(held.begin(), held.end());
+  if (last < std::numeric_limits<int>::max()) return last + 1;
+  // An int's largest (a damaged or edited document) leaves no count to go
+  // on with: the least number none holds, or the new game would take an
+  // earlier one's saves for its own. One is free below the largest, as a
+  // document holds far fewer numbers.
+  std::sort(held.begin(), held.end());
+  int next = 1;
+  for (int game : held)
+    if (game == next)
+      ++next;
+    else if (game > next)
+      break;
+  return next;
 }
 
 std::vector<str> OSaveData::GetSaveNames() const {

@@ -74,20 +74,23 @@ class OSaveData {
   // for the sections. A save is of a slot only when its "ind" is that number
   // written out ("3", not "03").
   TXmlNode* CreateSave(int slot, const str& name, int game = 0);
-  // Reloads and returns the first "save" of the slot, or null. What is
-  // changed in it is written by the next Store.
-  TXmlNode* FindSave(int slot);
+  // Reloads and returns the first "save" of the slot, or null, to be read
+  // only: the next Store writes it as it was last written. It lives until
+  // the document is read again.
+  const TXmlNode* FindSave(int slot);
 
   // The name the autosave and quick-save slots go by: "Autosave", and the
   // string table's "quicksave".
   static str SlotName(int slot);
   // The slot, the autosave's or the quick save's, whose name `name` reads
-  // as by its letters and digits alone ("Auto-save", "QUICK SAVE"); -1 for
-  // none.
+  // as by its letters and digits alone ("Auto-save", "QUICK SAVE"): spaces
+  // of any script and characters that show nothing count as nothing. -1
+  // for none.
   static int SlotNamed(const str& name);
   // The kind's words ("(auto)", "(quick)", as the string table has them)
   // that `name` ends with as the names AsideName gives end with them, a
-  // number after them or not, case and runs of spaces aside; "" for none.
+  // number after them or not, case, runs of spaces of any script and
+  // characters that show nothing aside; "" for none.
   // Such a name would read as a save the game moved aside.
   static str AsideMarkOf(const str& name);
 
@@ -142,7 +145,9 @@ class OSaveData {
   int GetGameId(int slot);
   // The same for a save element in hand (which a reload would free).
   static int GameIdOf(const TXmlNode* save);
-  // A number no save of the document carries yet, for a game starting.
+  // A number neither a save of the document nor its last game carries, for
+  // a game starting: one above the largest, else (the largest is an int's
+  // last) the least one free.
   int NewGameId();
 
   // The save names by slot, read from the current player's preference;

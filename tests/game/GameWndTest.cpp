@@ -3,6 +3,7 @@
 // the close dialog's cancel, and quitting from inside the game's own modal.
 
 #include <algorithm>
+#include <functional>
 #include <lua.hpp>
 
 #include "game/GFullScreenGameScene.h"
@@ -110,6 +111,18 @@ class GameWndTest : public SceneFixture {
                       doc->GetChildAt(i)->GetAttribute("save_name"));
     return slots;
   }
+  // Changes the stored save of `slot` as a hand editing the player's file
+  // would: the game reads the document again before it next looks.
+  static void EditStoredSave(int slot, const std::function<void(TXmlNode*)>& edit) {
+    TXmlNode doc;
+    ASSERT_TRUE(doc.ParseString(OSaveData::ReadPreference()));
+    TXmlNode* save = nullptr;
+    for (size_t i = 0; i < doc.GetChildCount() && !save; ++i)
+      if (doc.GetChildAt(i)->GetAttribute("ind") == str::format("%d", slot)) save = doc.GetChildAt(i);
+    ASSERT_NE(save, nullptr) << "no save in slot " << slot;
+    edit(save);
+    OUsersManager::GetInstance()->GetPrefs()->SetStr("save", doc.AsString(), 0);
+  }
   GGameWnd* mWnd = nullptr;
 };
 
@@ -183,11 +196,8 @@ TEST_F(GameWndTest, AStateChangeAskedForDuringALoadStands) {
   Beat(GScene::kFadeTicks + 1 + GScene::kFadeTicks);
   ASSERT_EQ(mWnd->GetCurrentScene()->GetState(), GScene::kActive);
   mWnd->OnKeyDown('t', 0);
-  OSaveData* data = OSaveData::GetInstance();
-  TXmlNode* save = data->FindSave(GGameWnd::kQuickSaveSlot);
-  ASSERT_NE(save, nullptr);
-  save->GetChild("pointer_item")->SetAttribute("item_id", "torch");
-  ASSERT_TRUE(data->Store());
+  EditStoredSave(GGameWnd::kQuickSaveSlot,
+                 [](TXmlNode* save) { save->GetChild("pointer_item")->SetAttribute("item_id", "torch"); });
 
   ASSERT_TRUE(mWnd->LoadGame(GGameWnd::kQuickSaveSlot));
   mWnd->GetCurrentScene()->SetName("loaded");
@@ -293,7 +303,7 @@ TEST_F(GameWndTest, TheHeldItemBelongsToEveryNewSceneWhateverItsKind) {
       EXPECT_EQ(scene->GetState(), GScene::kFadeOutScene);
     }
     mWnd->SaveGame(GGameWnd::kQuickSaveSlot, "quick", true);
-    TXmlNode* saved = OSaveData::GetInstance()->FindSave(GGameWnd::kQuickSaveSlot);
+    const TXmlNode* saved = OSaveData::GetInstance()->FindSave(GGameWnd::kQuickSaveSlot);
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->GetChild("pointer_item")->GetAttribute("item_id"), "wand");
 
@@ -403,7 +413,7 @@ TEST_F(GameWndTest, QuickSaveAndLoadWaitForTheSceneToPlay) {
   scene->Resume();
   Beat(1);
   ASSERT_EQ(SaveSlots(), (std::vector<str>{"0:Autosave", "1:quicksave"}));
-  TXmlNode* save = OSaveData::GetInstance()->FindSave(1);
+  const TXmlNode* save = OSaveData::GetInstance()->FindSave(1);
   std::vector<str> sections;
   for (size_t i = 0; i < save->GetChildCount(); ++i) sections.push_back(save->GetChildAt(i)->GetName());
   EXPECT_EQ(sections,
@@ -458,7 +468,7 @@ TEST_F(GameWndTest, ANewGameTakesTheAutosaveAndQuickSaveSlotsOverAndKeepsTheEarl
   };
   // A save's sections, which moving it aside must leave as they were.
   auto Sections = [](int slot) {
-    TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
+    const TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
     str text;
     for (size_t i = 0; save && i < save->GetChildCount(); ++i) text += save->GetChildAt(i)->AsString();
     return text;
@@ -513,7 +523,7 @@ TEST_F(GameWndTest, LoadingAGameBringsItsOwnAutosaveAndQuickSaveBack) {
     return -1;
   };
   auto Held = [](int slot) {
-    TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
+    const TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
     return save ? save->AsString() : str("none");
   };
   Play();  // game A
@@ -583,7 +593,7 @@ TEST_F(GameWndTest, LoadingAGameBringsItsOwnAutosaveAndQuickSaveBack) {
 // of the running game's own leaves every slot where it is.
 TEST_F(GameWndTest, ALoadOfAnotherGamesSaveKeepsWhatTheLeftGameHadInTheSlots) {
   auto Flag = [](int slot) {
-    TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
+    const TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
     TXmlNode* section = save ? save->GetChild("flags_registry") : nullptr;
     return section ? section->AsString() : str("none");
   };
@@ -630,8 +640,7 @@ TEST_F(GameWndTest, ALoadOfAnotherGamesSaveKeepsWhatTheLeftGameHadInTheSlots) {
   // A save of no game known may be another game's: the slots move again,
   // and the game loaded from it goes on as a game of its own.
   OSaveData* data = OSaveData::GetInstance();
-  data->FindSave(4)->SetAttribute("game", "");
-  ASSERT_TRUE(data->Store());
+  EditStoredSave(4, [](TXmlNode* save) { save->SetAttribute("game", ""); });
   ASSERT_TRUE(mWnd->LoadGame(4));
   EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("game"), "B's own");
   EXPECT_NE(mWnd->GetGameId(), idA);
@@ -657,8 +666,7 @@ TEST_F(GameWndTest, ALoadOfTheRunningGamesOwnSaveKeepsItsAutosave) {
   OFlagsRegistry::GetInstance()->SetValue("at", "quick");
   mWnd->SaveGame(1, "quicksave", true);
   OSaveData* data = OSaveData::GetInstance();
-  data->FindSave(1)->SetAttribute("game", "");
-  ASSERT_TRUE(data->Store());
+  EditStoredSave(1, [](TXmlNode* save) { save->SetAttribute("game", ""); });
   const str autosave = data->FindSave(0)->AsString();
   ASSERT_TRUE(mWnd->LoadGame(2));
   EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("at"), "named");
@@ -1000,9 +1008,8 @@ TEST_F(GameWndTest, ASaveThatCannotBeBuiltIsRefusedBeforeAnythingChanges) {
   GMousePointer::GetInstance()->Init(style);
   Play();
   mWnd->OnKeyDown('t', 0);
-  OSaveData* data = OSaveData::GetInstance();
-  data->FindSave(GGameWnd::kQuickSaveSlot)->GetChild("pointer_item")->SetAttribute("item_id", "torch");
-  ASSERT_TRUE(data->Store());
+  EditStoredSave(GGameWnd::kQuickSaveSlot,
+                 [](TXmlNode* save) { save->GetChild("pointer_item")->SetAttribute("item_id", "torch"); });
   ASSERT_TRUE(mWnd->LoadGame(GGameWnd::kQuickSaveSlot));
   Beat(GScene::kFadeTicks);
   GScene* scene = mWnd->GetCurrentScene();
@@ -1028,8 +1035,7 @@ TEST_F(GameWndTest, ASaveThatCannotBeBuiltIsRefusedBeforeAnythingChanges) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     mWnd->OnKeyDown('t', 0);
-    c.damage(data->FindSave(GGameWnd::kQuickSaveSlot));
-    ASSERT_TRUE(data->Store());
+    EditStoredSave(GGameWnd::kQuickSaveSlot, c.damage);
     const size_t reports = ReportCount();
     mWnd->OnKeyDown('x', 0);
     EXPECT_GT(ReportCount(), reports);

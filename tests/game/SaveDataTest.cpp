@@ -201,6 +201,13 @@ TEST_F(SaveDataTest, ANameEndingAsAKeptAsideSaveIsTold) {
       {"%s, %s.", "Quick: %s, %s", "My save.", ""},
       {"%s, %s.", "Quick: %s, %s", "quick:  hall", "Quick:"},
       {"Kept aside", "Quick: %s, %s", "kept  ASIDE", "Kept aside"},
+      // Spaces of any script fold as spaces; what shows nothing is nothing.
+      {nullptr, nullptr, "Hall\u00a0(auto)", "(auto)"},
+      {nullptr, nullptr, "Hall (au\u200bto)", "(auto)"},
+      {nullptr, nullptr, "Hall (quick)\u2060", "(quick)"},
+      {nullptr, nullptr, "Trip (auto)\u3000(2)", "(auto)"},
+      {"Kept aside", "Quick: %s, %s", "kept\u2003\ufeffaside", "Kept aside"},
+      {nullptr, nullptr, "Hall (auto\u0301)", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,6 +217,37 @@ TEST_F(SaveDataTest, ANameEndingAsAKeptAsideSaveIsTold) {
   }
   strings->Set("save_aside_autosave", "%s, %s (auto)");
   strings->Set("save_aside_quicksave", "%s, %s (quick)");
+}
+
+// A name reads as the autosave's or the quick save's by its letters and
+// digits alone, so no name typed passes for the game's own in Load game:
+// spaces of any script and characters that show nothing count as nothing.
+// Letters of other scripts, and bytes that are no UTF-8 character, count
+// as letters.
+TEST_F(SaveDataTest, ANameIsTheGamesOwnByItsLettersAlone) {
+  TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
+  const str quick = strings->GetString("quicksave");
+  strings->Set("quicksave", "Quick save");
+  const struct {
+    const char* name;
+    int slot;
+  } cases[] = {
+      {"QUICK-SAVE", OSaveData::kQuickSaveSlot},
+      {"Quick\u00a0save", OSaveData::kQuickSaveSlot},
+      {"Quick\u3000save", OSaveData::kQuickSaveSlot},
+      {"Auto\u200bsave", OSaveData::kAutosaveSlot},
+      {"\ufeffAuto\u00adsave\u2060", OSaveData::kAutosaveSlot},
+      {"Quick\U000e0020save", OSaveData::kQuickSaveSlot},
+      {"Quicksaves", -1},
+      {"Autosave\u0301", -1},
+      {"Быстрое сохранение", -1},
+      // No character: a lone byte, a no-break space cut short, one overlong.
+      {"Quick\xa0save", -1},
+      {"Quick\xc2 save", -1},
+      {"Quick\xe0\x82\xa0save", -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OSaveData::SlotNamed(c.name), c.slot) << c.name;
+  strings->Set("quicksave", quick);
 }
 
 // Only a marker a move can have made makes a save a row kept aside, which
@@ -232,15 +270,54 @@ TEST_F(SaveDataTest, OnlyTrueMarkersMakeRowsKeptAside) {
             (std::vector<bool>{false, false, true, false, false, false, false, true}));
 }
 
-// A store writes anew only the saves changed since the last one, and a
-// save handed out by FindSave counts as changed; a document changed behind
-// the one in memory is read again.
+// A new game's number is one no save and no last game holds: one above the
+// largest, and where the largest is an int's last, the least one free, so
+// a new game never takes an earlier one's saves for its own.
+TEST_F(SaveDataTest, ANewGameTakesANumberNoGameHolds) {
+  auto saves = [](std::initializer_list<const char*> games) {
+    str text;
+    int slot = OSaveData::kFirstWindowSlot;
+    for (const char* game : games)
+      text += str::format(R"(<save save_name="s" ind="%d" game="%s"/>)", slot++, game);
+    return text;
+  };
+  const struct {
+    const char* lastGame;
+    str saves;
+    int id;
+  } cases[] = {
+      {"", "", 1},
+      {"", saves({"3", "5"}), 6},
+      {"7", saves({"3"}), 8},
+      {"2147483647", "", 1},
+      {"2147483647", saves({"1", "2", "4"}), 3},
+      {"", saves({"2147483647", "2", "1", "1"}), 3},
+      // Numbers the game never writes hold none.
+      {"x", saves({"01", "-3", "1x", "2147483648"}), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(str::format("last game \"%s\", %s", c.lastGame, c.saves.c_str()));
+    prefs()->SetStr("save",
+                    str::format(R"(<save_data last_game="%s">)", c.lastGame) + c.saves + "</save_data>", 0);
+    EXPECT_EQ(OSaveData::GetInstance()->NewGameId(), c.id);
+  }
+}
+
+// A document changed behind the one in memory, a save edited in place or
+// the whole replaced, is read again before the next store: no save is
+// written from a copy of its own that is no longer what is stored.
 TEST_F(SaveDataTest, AStoreWritesWhatChangedAndNothingStale) {
   Save(2, "two");
   Save(3, "three");
-  OSaveData::GetInstance()->FindSave(2)->SetAttribute("note", "changed");
-  ASSERT_TRUE(OSaveData::GetInstance()->Store());
-  EXPECT_NE(Pref(0).find(R"(save_name="two" ind="2" note="changed")"), str::npos) << Pref(0);
+  str edited = Pref(0);
+  const size_t at = edited.find(R"(save_name="two")");
+  ASSERT_NE(at, str::npos);
+  edited.insert(at, R"(note="changed" )");
+  prefs()->SetStr("save", edited, 0);
+  Save(5, "five");
+  EXPECT_EQ(Compact(Pref(0)),
+            R"(<save_data><save note="changed" save_name="two" ind="2"/><save save_name="three" ind="3"/>)"
+            R"(<save save_name="five" ind="5"/></save_data>)");
   prefs()->SetStr("save", R"(<save_data><save save_name="other" ind="4"/></save_data>)", 0);
   Save(5, "five");
   EXPECT_EQ(Compact(Pref(0)),
