@@ -94,9 +94,10 @@ GGameWnd::GGameWnd() : mLuaNames(this) {
   SetCloseRequestHandler([this] { OnCloseRequest(); });
   // Over the local menu, a lesson or a notice the keys reach the window on
   // top, which has no use for these two: the game still hears them. While
-  // a field to type in is open, letters are its words, also under a word
-  // or a question over its window (a name refused, a save to write over):
-  // they neither save nor load, then or once the windows close.
+  // a field to type in is open, letters are its words; under a word or a
+  // question over its window (a name refused, a save to write over) they
+  // are dropped. Either way they neither save nor load, then or once the
+  // windows close.
   TWindowManager::GetInstance()->SetUntakenKeyHandler(this, [this](int key) {
     if (key != 't' && key != 'x') return;
     for (const TModalWindow* modal : TWindowManager::GetInstance()->GetModalStack())

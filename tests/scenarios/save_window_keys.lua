@@ -1,5 +1,5 @@
 -- 't' and 'x' pressed under a word or a question over the save window are
--- letters of its name field, never quick keys: under the refusal of a name
+-- dropped, never quick keys: under the refusal of a name
 -- of the game's own, the question before writing over a save, and the word
 -- that every row holds a save, neither key saves nor loads, then or once
 -- the windows are closed and play goes on; after that both work again.
