@@ -463,11 +463,6 @@ str TXmlNode::AsString(bool declaration, size_t sizeHint) const {
   return out;
 }
 
-bool TXmlNode::RoundTrips() const {
-  TXmlNode back;
-  return back.ParseString(AsString(), "written " + mName) && back.SameTreeAs(*this);
-}
-
 bool TXmlNode::SameTreeAs(const TXmlNode& other) const {
   if (mName != other.mName || mContent != other.mContent || mAttrs != other.mAttrs ||
       mChildren.size() != other.mChildren.size())

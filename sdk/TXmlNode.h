@@ -93,9 +93,6 @@ class TXmlNode {
   str ChildString(const TXmlNode* child) const;
   // Writes atomically: temp file, fsync, rename.
   bool SaveFile(const str& path, size_t sizeHint = 0) const;
-  // Whether AsString parses back into a tree equal to this one: names the
-  // writer must leave out, or text the reader folds, make it false.
-  bool RoundTrips() const;
   // Same name, attributes in order, content and children, all the way down.
   bool SameTreeAs(const TXmlNode& other) const;
 

@@ -5,6 +5,7 @@
 #include "CoreTestUtil.h"
 #include "sdk/TReport.h"
 #include "sdk/TXmlNode.h"
+#include "support/XmlTestUtil.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST(XmlWrite, ValuesRoundTripExactly) {
     TXmlNode back;
     ASSERT_TRUE(back.ParseString(root.AsString(true))) << root.AsString();
     ExpectSameTree(root, back);
-    EXPECT_TRUE(root.RoundTrips()) << text;
+    EXPECT_TRUE(RoundTrips(root)) << text;
   }
   // Blanks read from a CDATA section beside a child are text, not layout.
   TXmlNode read;
@@ -281,8 +282,8 @@ TEST(XmlWrite, UnwritableNamesAreLeftOutSoTheDocumentStaysReadable) {
   EXPECT_EQ(back.GetChildCount(), 1u);
   EXPECT_EQ(back.GetChildContent("good"), "kept");
   EXPECT_EQ(back.GetAttributeCount(), 1u);
-  EXPECT_FALSE(root.RoundTrips());
-  EXPECT_TRUE(back.RoundTrips());
+  EXPECT_FALSE(RoundTrips(root));
+  EXPECT_TRUE(RoundTrips(back));
 }
 
 TEST(XmlWrite, SaveFileReplacesAtomically) {
