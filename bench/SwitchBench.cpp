@@ -157,17 +157,9 @@ void PrintGrowth(const bench::RatioReporter& r, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (!gGame.Start()) {
-    std::fprintf(stderr, "bench_SwitchBench: the game did not start\n");
-    return 1;
-  }
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintGrowth(reporter, "BM_QuickSave");
-  PrintGrowth(reporter, "BM_FirstQuickSave");
-  PrintGrowth(reporter, "BM_Switch");
-  gGame.Stop();
-  benchmark::Shutdown();
-  return 0;
+  return bench::Main(gGame, argc, argv, [](bench::RatioReporter& r) {
+    PrintGrowth(r, "BM_QuickSave");
+    PrintGrowth(r, "BM_FirstQuickSave");
+    PrintGrowth(r, "BM_Switch");
+  });
 }
