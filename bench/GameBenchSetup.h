@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <pugixml.hpp>
 #include <sstream>
@@ -197,5 +199,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, bool> mFromMedian;
 };
+
+// A game bench's main: the game started, the benchmarks run, then `print`
+// says what the bench compares (while the game still runs), and the game
+// stops. 1 when the game did not start.
+inline int Main(Game& game, int argc, char** argv, const std::function<void(RatioReporter&)>& print) {
+  benchmark::Initialize(&argc, argv);
+  if (!game.Start()) {
+    const char* name = std::strrchr(argv[0], '/');
+    std::fprintf(stderr, "%s: the game did not start\n", name ? name + 1 : argv[0]);
+    return 1;
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  print(reporter);
+  game.Stop();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace bench

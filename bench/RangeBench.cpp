@@ -62,15 +62,6 @@ BENCHMARK(BM_RangeFrame)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (!gGame.Start()) {
-    std::fprintf(stderr, "bench_RangeBench: the game did not start\n");
-    return 1;
-  }
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_RangeFrame/30", "BM_RangeFrame/1");
-  gGame.Stop();
-  benchmark::Shutdown();
-  return 0;
+  return bench::Main(gGame, argc, argv,
+                     [](bench::RatioReporter& r) { r.PrintRatio("BM_RangeFrame/30", "BM_RangeFrame/1"); });
 }

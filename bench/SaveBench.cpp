@@ -102,15 +102,7 @@ BENCHMARK(BM_SerialiseAndWriteFloor)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (!gGame.Start()) {
-    std::fprintf(stderr, "bench_SaveBench: the game did not start\n");
-    return 1;
-  }
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_SaveGame", "BM_SerialiseAndWriteFloor");
-  gGame.Stop();
-  benchmark::Shutdown();
-  return 0;
+  return bench::Main(gGame, argc, argv, [](bench::RatioReporter& r) {
+    r.PrintRatio("BM_SaveGame", "BM_SerialiseAndWriteFloor");
+  });
 }

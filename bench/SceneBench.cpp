@@ -325,21 +325,15 @@ BENCHMARK(BM_ParseDecodeAndMakeTexturesFloor)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (!gGame.Start()) {
-    std::fprintf(stderr, "bench_SceneBench: the game did not start\n");
-    return 1;
-  }
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (int i = 0; i < 3; ++i) {
-    std::printf("%s: ", kKinds[i].name);
-    const std::string arg = "/" + std::to_string(i);
-    reporter.PrintRatio(("BM_FrameHeartbeatAndDraw" + arg).c_str(), ("BM_FrameReplayFloor" + arg).c_str());
-  }
-  reporter.PrintRatio("BM_BuildScene", "BM_ParseDecodeAndMakeTexturesFloor");
-  for (std::vector<TDrawCall>& calls : gRecorded) calls.clear();
-  gGame.Stop();
-  benchmark::Shutdown();
-  return 0;
+  return bench::Main(gGame, argc, argv, [](bench::RatioReporter& r) {
+    for (int i = 0; i < 3; ++i) {
+      std::printf("%s: ", kKinds[i].name);
+      const std::string arg = "/" + std::to_string(i);
+      r.PrintRatio(("BM_FrameHeartbeatAndDraw" + arg).c_str(), ("BM_FrameReplayFloor" + arg).c_str());
+    }
+    r.PrintRatio("BM_BuildScene", "BM_ParseDecodeAndMakeTexturesFloor");
+    // The recorded frames keep textures alive, which must go before the
+    // renderer does as the game stops.
+    for (std::vector<TDrawCall>& calls : gRecorded) calls.clear();
+  });
 }

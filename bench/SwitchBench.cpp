@@ -4,6 +4,8 @@
 // and two games of the player's own to switch between, "A" and "B".
 //
 // - BM_QuickSave: a 't', the quick save written.
+// - BM_FirstQuickSave: the same 't', the first after the saves are read
+//   from the preference, as at a program start.
 // - BM_Switch: the other game's named save loaded as the Escape menu's Load
 //   game loads it: the room counted, the game left kept in its autosave,
 //   the save loaded and the autosave and quick-save slots made the loaded
@@ -12,8 +14,8 @@
 //   pugixml and written the same way (temp file, fsync, rename, fsync of
 //   the folder): what any store of that document costs at the least.
 //
-// At the end it prints what 400 rows add to 40 for the save and the switch,
-// as a ratio of the 400-row floor.
+// At the end it prints what 400 rows add to 40 for the saves and the
+// switch, as a ratio of the 400-row floor.
 
 #include "bench/GameBenchSetup.h"
 #include "game/OSaveData.h"
@@ -87,13 +89,31 @@ void Switch(int slot) {
   wnd->LoadGame(slot);
 }
 
+void QuickSave() {
+  gGame.Window()->SaveGame(OSaveData::kQuickSaveSlot, OSaveData::SlotName(OSaveData::kQuickSaveSlot), true);
+}
+
 void BM_QuickSave(benchmark::State& state) {
   Setup(int(state.range(0)));
-  for (auto _ : state)
-    gGame.Window()->SaveGame(OSaveData::kQuickSaveSlot, OSaveData::SlotName(OSaveData::kQuickSaveSlot), true);
+  for (auto _ : state) QuickSave();
   state.counters["bytes"] = double(OSaveData::ReadPreference().size());
 }
 BENCHMARK(BM_QuickSave)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+
+void BM_FirstQuickSave(benchmark::State& state) {
+  Setup(int(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The saves read from the preference as the main menu reads them at a
+    // program start: nothing of an earlier store is known.
+    OSaveData::DeleteInstance();
+    OSaveData::GetInstance()->Load();
+    state.ResumeTiming();
+    QuickSave();
+  }
+  state.counters["bytes"] = double(OSaveData::ReadPreference().size());
+}
+BENCHMARK(BM_FirstQuickSave)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 
 void BM_Switch(benchmark::State& state) {
   Setup(int(state.range(0)));
@@ -137,16 +157,9 @@ void PrintGrowth(const bench::RatioReporter& r, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (!gGame.Start()) {
-    std::fprintf(stderr, "bench_SwitchBench: the game did not start\n");
-    return 1;
-  }
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintGrowth(reporter, "BM_QuickSave");
-  PrintGrowth(reporter, "BM_Switch");
-  gGame.Stop();
-  benchmark::Shutdown();
-  return 0;
+  return bench::Main(gGame, argc, argv, [](bench::RatioReporter& r) {
+    PrintGrowth(r, "BM_QuickSave");
+    PrintGrowth(r, "BM_FirstQuickSave");
+    PrintGrowth(r, "BM_Switch");
+  });
 }

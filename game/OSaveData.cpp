@@ -47,10 +47,11 @@ int CurrentUser() {
 }
 
 // The document in `text`, or null when it does not parse or is not save data.
-std::unique_ptr<TXmlNode> Parse(const str& text, int user) {
+// `spans`, when given, says where each save stands in `text`.
+std::unique_ptr<TXmlNode> Parse(const str& text, int user, std::vector<TXmlNode::Span>* spans = nullptr) {
   std::unique_ptr<TXmlNode> doc(new TXmlNode());
   str what = str::format("save data of player %d", user);
-  if (!doc->ParseString(text, what)) return nullptr;
+  if (!doc->ParseString(text, what, spans)) return nullptr;
   if (doc->GetName() != kSaveRoot) {
     Report("%s: the root is \"%s\", not \"%s\"", what.c_str(), doc->GetName().c_str(), kSaveRoot);
     return nullptr;
@@ -204,8 +205,16 @@ void OSaveData::ParseFor(int user) {
   mWritten.clear();
   mStamp = 0;
   const str text = ReadPreference();
-  mDocument = Parse(text, user);
+  std::vector<TXmlNode::Span> spans;
+  mDocument = Parse(text, user, &spans);
   if (mDocument) {
+    // The text a save was just read from reads back as the save now held,
+    // so the first store writes it as it stands and reads back only the
+    // saves changed since, as every later store does.
+    mWritten.reserve(spans.size());
+    for (size_t i = 0; i < spans.size(); ++i)
+      if (spans[i].length > 0)
+        mWritten.emplace(mDocument->GetChildAt(i), text.substr(spans[i].from, spans[i].length));
     MarkStored();
     return;
   }

@@ -188,7 +188,8 @@ class OSaveData {
   TPrefs* mStampedPrefs = nullptr;
   uint64_t mStamp = 0;
   // By save of the document: its text as the document is written, made and
-  // read back by the last store. A save changed since has none.
+  // read back by the last store, or the text it was read from. A save
+  // changed since has none.
   std::unordered_map<const TXmlNode*, str> mWritten;
   int mBatches = 0;           // Batch objects alive
   bool mBatchStored = false;  // a store waits for the last of them

@@ -262,6 +262,50 @@ void FromPugi(TXmlNode& node, const pugi::xml_node& src) {
   node.SetContent(content);
 }
 
+// Where `node`, an element parsed from `text`, begins: its '<', confirmed
+// by its name after it; npos when the parser's offset does not show it.
+size_t ElementStart(const str& text, const pugi::xml_node& node) {
+  const ptrdiff_t name = node.offset_debug();
+  const size_t length = std::strlen(node.name());
+  if (name < 1 || size_t(name) + length >= text.size() || text[size_t(name) - 1] != '<' ||
+      text.compare(size_t(name), length, node.name()) != 0)
+    return str::npos;
+  const char after = text[size_t(name) + length];
+  return IsBlankChar(after) || after == '/' || after == '>' ? size_t(name) - 1 : str::npos;
+}
+
+// Where the root's closing tag begins when it ends the text, blanks aside;
+// npos when anything else does (a comment after the root), so that such
+// markup never becomes part of a child's text.
+size_t ClosingTagStart(const str& text, const str& name) {
+  size_t at = text.size();
+  while (at > 0 && IsBlankChar(text[at - 1])) --at;
+  if (at == 0 || text[--at] != '>') return str::npos;
+  while (at > 0 && IsBlankChar(text[at - 1])) --at;
+  if (at < name.size() + 2 || text.compare(at - name.size(), name.size(), name) != 0) return str::npos;
+  at -= name.size() + 2;
+  return text.compare(at, 2, "</") == 0 ? at : str::npos;
+}
+
+// Spans of the children of `root` (see TXmlNode::Span). A child whose start
+// cannot be confirmed has none, and neither has the one before it, whose
+// text ends where it starts.
+void FindSpans(const str& text, const pugi::xml_node& root, std::vector<TXmlNode::Span>* spans) {
+  std::vector<size_t> starts;
+  for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element) starts.push_back(ElementStart(text, c));
+  starts.push_back(ClosingTagStart(text, root.name()));
+  spans->assign(starts.size() - 1, TXmlNode::Span());
+  for (size_t i = 0; i + 1 < starts.size(); ++i) {
+    size_t from = starts[i], to = starts[i + 1];
+    if (from == str::npos || to == str::npos || to <= from) continue;
+    while (from > 0 && (text[from - 1] == ' ' || text[from - 1] == '\t')) --from;
+    while (IsBlankChar(text[to - 1])) --to;
+    (*spans)[i].from = from;
+    (*spans)[i].length = to - from;
+  }
+}
+
 }  // namespace
 
 bool TXmlNode::IsValidName(const str& name) {
@@ -271,15 +315,16 @@ bool TXmlNode::IsValidName(const str& name) {
   return true;
 }
 
-bool TXmlNode::ParseString(const str& text, const str& what) {
-  return Parse(text, what, false);
+bool TXmlNode::ParseString(const str& text, const str& what, std::vector<Span>* spans) {
+  return Parse(text, what, false, spans);
 }
 
 bool TXmlNode::ParseStringQuietly(const str& text) {
-  return Parse(text, str(), true);
+  return Parse(text, str(), true, nullptr);
 }
 
-bool TXmlNode::Parse(const str& text, const str& what, bool quiet) {
+bool TXmlNode::Parse(const str& text, const str& what, bool quiet, std::vector<Span>* spans) {
+  if (spans) spans->clear();
   mName.clear();
   mContent.clear();
   mAttrs.clear();
@@ -310,6 +355,7 @@ bool TXmlNode::Parse(const str& text, const str& what, bool quiet) {
     return false;
   }
   FromPugi(*this, root);
+  if (spans && mContent.empty()) FindSpans(text, root, spans);
   return true;
 }
 
@@ -415,11 +461,6 @@ str TXmlNode::AsString(bool declaration, size_t sizeHint) const {
   WriteTo(out, 0, nullptr);
   out += "\n";
   return out;
-}
-
-bool TXmlNode::RoundTrips() const {
-  TXmlNode back;
-  return back.ParseString(AsString(), "written " + mName) && back.SameTreeAs(*this);
 }
 
 bool TXmlNode::SameTreeAs(const TXmlNode& other) const {

@@ -55,13 +55,26 @@ class TXmlNode {
   void RemoveChildren();
   std::unique_ptr<TXmlNode> Clone() const;
 
+  // Where a child of the root stands in the text it was read from: the
+  // blanks that indent it on its line, its markup, and what the reader
+  // skips after it (comments, processing instructions) up to the next
+  // child. Put in the child's place by AsStringFrom, that text reads back
+  // as the child did. `length` 0: where it stands is not known.
+  struct Span {
+    size_t from = 0;
+    size_t length = 0;
+  };
+
   // Content is the element's own text, kept exactly; beside child elements a
   // text of blanks only is layout and is not kept.
   // Parsing replaces this node's name, attributes, content and children with
   // the document's root element. Failure leaves the node empty and prints one
   // line on stderr naming the file (or "string") and the reason.
   bool ParseFile(const str& path);
-  bool ParseString(const str& text, const str& what = "string");
+  // `spans`, when given, gets a span for each child of the root, in order
+  // (see Span); none at all when the root has text of its own, which would
+  // belong to no span.
+  bool ParseString(const str& text, const str& what = "string", std::vector<Span>* spans = nullptr);
   // The same without the line on stderr, for a reader that only looks and
   // must leave no trace.
   bool ParseStringQuietly(const str& text);
@@ -69,9 +82,9 @@ class TXmlNode {
   // `sizeHint`: about how long the text will be.
   str AsString(bool declaration = false, size_t sizeHint = 0) const;
   // AsString, with the text of each child that `written` gives (as
-  // ChildString made it) taken as it stands rather than written again: a
-  // large document whose children mostly stay as they were is written at
-  // the cost of copying them.
+  // ChildString made it, or the text a Span found it read from) taken as it
+  // stands rather than written again: a large document whose children
+  // mostly stay as they were is written at the cost of copying them.
   typedef std::function<const str*(const TXmlNode* child)> Written;
   str AsStringFrom(const Written& written, size_t sizeHint = 0) const;
   // A child as AsString lays it out inside this element (its indentation
@@ -80,9 +93,6 @@ class TXmlNode {
   str ChildString(const TXmlNode* child) const;
   // Writes atomically: temp file, fsync, rename.
   bool SaveFile(const str& path, size_t sizeHint = 0) const;
-  // Whether AsString parses back into a tree equal to this one: names the
-  // writer must leave out, or text the reader folds, make it false.
-  bool RoundTrips() const;
   // Same name, attributes in order, content and children, all the way down.
   bool SameTreeAs(const TXmlNode& other) const;
 
@@ -98,5 +108,5 @@ class TXmlNode {
   size_t mChildCursor = 0;
   size_t mAttrCursor = 0;
   void WriteTo(str& out, int depth, const Written* written) const;
-  bool Parse(const str& text, const str& what, bool quiet);
+  bool Parse(const str& text, const str& what, bool quiet, std::vector<Span>* spans);
 };

@@ -396,6 +396,69 @@ TEST_F(SaveDataTest, ASaveThatWouldNotReadBackLeavesItsSlotAsItWas) {
   EXPECT_EQ(doc->GetChildAt(1)->GetAttribute("save_name"), "old");
 }
 
+// The first store after the saves are read writes every save it did not
+// change exactly as it was read, however the document was laid out, and
+// what it stores reads back as the document the game holds.
+TEST_F(SaveDataTest, TheFirstStoreAfterAReadKeepsEverySaveAsRead) {
+  const struct {
+    const char* what;
+    str before, between, after;  // the document around the saves
+    std::vector<str> saves;
+  } cases[] = {
+      {"as the game writes it",
+       "<save_data>\n",
+       "\n",
+       "\n</save_data>\n",
+       {"  <save save_name=\"a\" ind=\"2\">\n    <x v=\"1\">t</x>\n  </save>",
+        "  <save save_name=\"b\" ind=\"3\"/>"}},
+      {"all on one line",
+       "<save_data>",
+       "",
+       "</save_data>",
+       {"<save save_name=\"a\" ind=\"2\"><x v=\"1\"/></save>", "<save ind=\"3\"/>"}},
+      {"single quotes and references",
+       "<?xml version='1.0'?>\n<save_data>\n",
+       "\n",
+       "\n</save_data>",
+       {"\t<save save_name='caf&#233; &amp; tea' ind='2'>\n\t\t<x v='a&#10;b'>c&#x20;d</x>\n\t</save>"}},
+      {"comments and carriage returns",
+       "<save_data>\r\n<!-- top -->\r\n",
+       "\r\n",
+       "\r\n</save_data >\r\n",
+       {" <save ind=\"2\"/> <!-- kept -->", " <save ind=\"3\"\r\n  save_name=\"b\"/>"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    str doc = c.before, kept;
+    for (const str& save : c.saves) {
+      doc += save + c.between;
+      kept += "\n" + save;
+    }
+    // A save in the slot written, which the new one replaces.
+    prefs()->SetStr("save", doc + "<save ind=\"5\"/>" + c.after, 0);
+    Save(5, "new");
+    EXPECT_EQ(Pref(0), "<save_data>" + kept + "\n  <save save_name=\"new\" ind=\"5\"/>\n</save_data>\n");
+    TXmlNode stored;
+    ASSERT_TRUE(stored.ParseString(Pref(0)));
+    EXPECT_TRUE(stored.SameTreeAs(*OSaveData::GetInstance()->GetDocument()));
+  }
+}
+
+// Right after a read, a new save that would not read back is refused as
+// ever, even when it replaces a save read in its slot.
+TEST_F(SaveDataTest, ASaveThatWouldNotReadBackIsRefusedRightAfterARead) {
+  const str before = "<save_data><save save_name=\"old\" ind=\"1\"/><save ind=\"2\"/></save_data>";
+  prefs()->SetStr("save", before, 0);
+  OSaveData::DeleteInstance();
+  OSaveData::GetInstance()->Load();
+  TXmlNode* save = OSaveData::GetInstance()->CreateSave(1, "bad");
+  save->CreateChild("flags_registry")->CreateChild("2 words");
+  const size_t reports = ReportCount();
+  EXPECT_FALSE(OSaveData::GetInstance()->Store());
+  EXPECT_GT(ReportCount(), reports);
+  EXPECT_EQ(Pref(0), before);
+}
+
 TEST_F(SaveDataTest, ASaveThatDoesNotReachTheDiskFails) {
   // A folder where the temp file must go: no write can land.
   const str blocker = prefs()->GetPath() + ".tmp";

@@ -5,6 +5,7 @@
 #include "CoreTestUtil.h"
 #include "sdk/TReport.h"
 #include "sdk/TXmlNode.h"
+#include "support/XmlTestUtil.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST(XmlWrite, ValuesRoundTripExactly) {
     TXmlNode back;
     ASSERT_TRUE(back.ParseString(root.AsString(true))) << root.AsString();
     ExpectSameTree(root, back);
-    EXPECT_TRUE(root.RoundTrips()) << text;
+    EXPECT_TRUE(RoundTrips(root)) << text;
   }
   // Blanks read from a CDATA section beside a child are text, not layout.
   TXmlNode read;
@@ -192,6 +193,80 @@ TEST(XmlWrite, ADocumentWrittenFromItsChildrensTextsIsTheSame) {
   }
 }
 
+namespace {
+// The text each span gives: "" for a child without one. (As std::string,
+// which a failing expectation prints as text.)
+std::vector<std::string> SpanTexts(const str& text, const std::vector<TXmlNode::Span>& spans) {
+  std::vector<std::string> texts;
+  for (const TXmlNode::Span& span : spans) texts.push_back(text.substr(span.from, span.length));
+  return texts;
+}
+}  // namespace
+
+// A document our writer made gives each child's text as ChildString wrote
+// it, indentation included, whatever the child holds.
+TEST(XmlSpans, AWrittenDocumentGivesEachChildAsWritten) {
+  TXmlNode root("save_data");
+  root.SetAttribute("last", "3 \"q\"");
+  TXmlNode* leaf = root.CreateChild("save");
+  leaf->SetAttribute("ind", "1");
+  leaf->SetContent("a < b\n  ");
+  root.CreateChild("save")->CreateChild("inner")->CreateChild("deep")->SetContent("d");
+  root.CreateChild("empty");
+  TXmlNode* mixed = root.CreateChild("mixed");
+  mixed->SetContent(" ");
+  mixed->CreateChild("c");
+  for (bool declaration : {false, true}) {
+    const str text = root.AsString(declaration);
+    TXmlNode read;
+    std::vector<TXmlNode::Span> spans;
+    ASSERT_TRUE(read.ParseString(text, "written", &spans));
+    std::vector<std::string> written;
+    for (size_t i = 0; i < root.GetChildCount(); ++i) written.push_back(root.ChildString(root.GetChildAt(i)));
+    EXPECT_EQ(SpanTexts(text, spans), written) << text;
+  }
+}
+
+// Each child is found with the blanks that indent it on its line and what
+// the reader skips after it; that text put back in the child's place reads
+// as the child did. None where the root has text of its own, and none for
+// the last child when markup follows the root.
+TEST(XmlSpans, WhatTheReaderSkipsStaysWithTheChildBeforeIt) {
+  const struct {
+    const char* what;
+    str text;
+    std::vector<std::string> spans;
+  } cases[] = {
+      {"all on one line", "<r><a>1</a><b v='&#34;'/></r>", {"<a>1</a>", "<b v='&#34;'/>"}},
+      {"comments and instructions",
+       "<?xml version='1.0'?>\n<!-- c -->\n<r>\n<!-- lost -->\n  <a/> <!-- c -->\n\t<b x='1'>t</b><?pi "
+       "x?>\n</r>\n",
+       {"  <a/> <!-- c -->", "\t<b x='1'>t</b><?pi x?>"}},
+      {"carriage returns, a spaced closing tag", "<r>\r\n <a\r\n/>\r\n</r\t>\r\n", {" <a\r\n/>"}},
+      {"markup after the root", "<r><a/><b/></r><!-- after -->", {"<a/>", ""}},
+      {"text of the root's own", "<r><a/>text<b/></r>", {}},
+      {"blanks of the root's own", "<r><a/><![CDATA[ ]]><b/></r>", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TXmlNode read;
+    std::vector<TXmlNode::Span> spans;
+    ASSERT_TRUE(read.ParseString(c.text, "read", &spans));
+    const std::vector<std::string> texts = SpanTexts(c.text, spans);
+    EXPECT_EQ(texts, c.spans);
+    if (texts.size() != read.GetChildCount()) continue;
+    const std::vector<str> kept(texts.begin(), texts.end());
+    const str from = read.AsStringFrom([&](const TXmlNode* child) -> const str* {
+      for (size_t i = 0; i < read.GetChildCount(); ++i)
+        if (read.GetChildAt(i) == child && !kept[i].empty()) return &kept[i];
+      return nullptr;
+    });
+    TXmlNode back;
+    ASSERT_TRUE(back.ParseString(from)) << from;
+    EXPECT_TRUE(back.SameTreeAs(read)) << from;
+  }
+}
+
 TEST(XmlWrite, UnwritableNamesAreLeftOutSoTheDocumentStaysReadable) {
   TXmlNode root("root");
   root.CreateChild("good")->SetContent("kept");
@@ -207,8 +282,8 @@ TEST(XmlWrite, UnwritableNamesAreLeftOutSoTheDocumentStaysReadable) {
   EXPECT_EQ(back.GetChildCount(), 1u);
   EXPECT_EQ(back.GetChildContent("good"), "kept");
   EXPECT_EQ(back.GetAttributeCount(), 1u);
-  EXPECT_FALSE(root.RoundTrips());
-  EXPECT_TRUE(back.RoundTrips());
+  EXPECT_FALSE(RoundTrips(root));
+  EXPECT_TRUE(RoundTrips(back));
 }
 
 TEST(XmlWrite, SaveFileReplacesAtomically) {

@@ -7,6 +7,7 @@
 #include "sdk/TImage.h"
 #include "sdk/TReport.h"
 #include "sdk/TXmlNode.h"
+#include "support/XmlTestUtil.h"
 #include "tools/magic/GMagicButton.h"
 #include "tools/magic/GMagicControl.h"
 #include "tools/panel/IPanelClient.h"
@@ -84,7 +85,7 @@ TEST_F(MagicTest, SavesValuesAndDrinksAsElementsAndSkipsKeysThatAreNoNames) {
   EXPECT_EQ(section->GetChild("data")->GetChildCount(), 1u);
   EXPECT_EQ(section->GetChild("data")->GetChild("fire")->GetAttribute("value"), "2");
   EXPECT_EQ(section->GetChild("flask_usage")->GetChild("health")->GetAttribute("value"), "1");
-  EXPECT_TRUE(save.RoundTrips());
+  EXPECT_TRUE(RoundTrips(save));
 }
 
 TEST_F(MagicTest, AButtonRefillsFromItsBottomAndIsUsableTheTickAfterItIsFull) {
