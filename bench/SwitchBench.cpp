@@ -7,9 +7,9 @@
 // - BM_FirstQuickSave: the same 't', the first after the saves are read
 //   from the preference, as at a program start.
 // - BM_Switch: the other game's named save loaded as the Escape menu's Load
-//   game loads it: the room counted, the game left kept in its autosave,
-//   the save loaded and the autosave and quick-save slots made the loaded
-//   game's. The two games take turns.
+//   game loads it: the room counted, the game left kept in its autosave
+//   and the autosave and quick-save slots made the loaded game's (written
+//   at once), the save loaded. The two games take turns.
 // - BM_Floor: the preferences file as the game left it, serialised with
 //   pugixml and written the same way (temp file, fsync, rename, fsync of
 //   the folder): what any store of that document costs at the least.
@@ -18,6 +18,7 @@
 // switch, as a ratio of the 400-row floor.
 
 #include "bench/GameBenchSetup.h"
+#include "game/LuaBinding.h"
 #include "game/OSaveData.h"
 #include "sdk/TPrefs.h"
 #include "sdk/TXmlNode.h"
@@ -78,15 +79,20 @@ void Setup(int rows) {
 }
 
 // The switch as the Escape menu's Load game makes it: the room counted,
-// then, as GGameWnd::LeaveThen runs them, the game left kept and the save
-// loaded, written once.
+// then, as GGameWnd::LeaveThen runs them, the game left kept with the
+// load's moves, written once, and the save loaded.
 void Switch(int slot) {
   GGameWnd* wnd = gGame.Window();
   if (GGameWnd::PlanTakeOver(slot, wnd->GetGameId(), wnd->HasQuickSaveWaiting()).rowsMissing > 0) return;
   if (!wnd->IsAnotherGame(slot)) return;
-  OSaveData::Batch batch;
-  wnd->saveGameOnLeaving();
-  wnd->LoadGame(slot);
+  // The load window's own Lua name, which the leave calls: no load window
+  // is open here.
+  struct LoadWindow {
+    void loadIntoGame(int at) { gGame.Window()->LoadGame(at); }
+  };
+  static LoadWindow loadWindow;
+  BindLuaMember("loadIntoGame", &loadWindow, &LoadWindow::loadIntoGame);
+  wnd->LeaveThen(str::format("function() loadIntoGame(%d) end", slot), "nil", slot);
 }
 
 void QuickSave() {

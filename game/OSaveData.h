@@ -38,8 +38,8 @@ class OSaveData {
   // any slot would not read back as it stands (the one CreateSave made, or
   // one stored before), or the file cannot be written, nothing is stored,
   // the document is read again as the disk holds it, and false comes back
-  // with a message. Only the saves changed since the last store are
-  // written anew and read back.
+  // with a message. Only the saves changed since the last store or read
+  // are written anew and read back.
   bool Store();
 
   // While one lives, stores reach the player's preferences but not the
