@@ -355,6 +355,8 @@ bool OSaveData::Batch::End() {
   if (!prefs || prefs->Flush()) return true;
   Report("save data of player %d: %s could not be written; the game is not saved", data->mUserIndex,
          prefs->GetPath().c_str());
+  // The preference is the file's again: so is the document.
+  data->Reload();
   return false;
 }
 

@@ -355,6 +355,7 @@ TEST_F(SaveDataTest, ABatchWritesItsStoresOnce) {
   EXPECT_EQ(stored().find("lost"), str::npos);
   // Nor is it held as saved, where the next write would take it to disk.
   EXPECT_EQ(Pref(0), stored());
+  EXPECT_EQ(OSaveData::GetInstance()->GetDocument()->AsString().find("lost"), str::npos);
   EXPECT_EQ(OSaveData::GetInstance()->FindSave(5), nullptr);
   EXPECT_EQ(ONotices::GetPendingCount(), 1u);
   EXPECT_EQ(ONotices::PeekText(), "The game could not be saved");
