@@ -83,12 +83,12 @@ void Setup(int rows) {
 // load's moves, written once, and the save loaded.
 void Switch(int slot) {
   GGameWnd* wnd = gGame.Window();
-  if (GGameWnd::PlanTakeOver(slot, wnd->GetGameId(), wnd->HasQuickSaveWaiting()).rowsMissing > 0) return;
-  if (!wnd->IsAnotherGame(slot)) return;
+  if (GGameWnd::PlanTakeOver(slot, wnd, true).rowsMissing > 0) return;
+  if (!wnd->HoldsAnotherGamesSave(slot)) return;
   // The load window's own Lua name, which the leave calls: no load window
   // is open here.
   struct LoadWindow {
-    void loadIntoGame(int at) { gGame.Window()->LoadGame(at); }
+    void loadIntoGame(int at) { gGame.Window()->LoadGame(at, true); }
   };
   static LoadWindow loadWindow;
   BindLuaMember("loadIntoGame", &loadWindow, &LoadWindow::loadIntoGame);

@@ -399,12 +399,20 @@ void GGameWnd::RunQuickKeys() {
                                              OPopupQueue::kAboutPlace);
     } else if (save) {
       QuickSave();
-    } else if (IsAnotherGamesQuickSave() || !LoadGame(kQuickSaveSlot)) {
-      // Asked after the load, which keeps a damaged document aside first.
-      if (!OSaveData::HasSave(kQuickSaveSlot) || IsAnotherGamesQuickSave())
-        OPopupQueue::GetInstance()->PushString(kNoQuickSaveKey, "There is no quick save to load");
-      else
-        OPopupQueue::GetInstance()->PushString(kQuickSaveNotLoadedKey, "Quick save cannot be loaded");
+    } else {
+      // 'x' is the quick load of the game on screen, never a switch to
+      // another: another game's quick save in the slot is not its own.
+      // The saves are read first, so a damaged document is kept aside
+      // (and the player told) before anything is looked for in it.
+      OSaveData::GetInstance()->Reload();
+      const int quick = OwnQuickSaveSlot();
+      if (quick < 0 || !LoadGame(quick)) {
+        // Asked after the load, which keeps a damaged document aside first.
+        if (OwnQuickSaveSlot() < 0)
+          OPopupQueue::GetInstance()->PushString(kNoQuickSaveKey, "There is no quick save to load");
+        else
+          OPopupQueue::GetInstance()->PushString(kQuickSaveNotLoadedKey, "Quick save cannot be loaded");
+      }
     }
   }
 }
@@ -424,14 +432,16 @@ void GGameWnd::TakeOverSaveSlots() {
   // back has its own again. What another game left in them was the
   // player's all the same: it waits in the save window's slots, where Load
   // game finds it. A save of no game known (written before games were told
-  // apart) may be another game's: it moves too. When they cannot move (a
-  // store that fails; the room is counted before a game starts) the game
-  // plays on and no save in them that is not its own (HoldsOwnSave),
-  // numbered or not, is written over: its autosaves and quick saves take
-  // the slots first, and are refused in a word while they cannot
-  // (SaveGame); 'x' does not take up a quick save of another game's number.
+  // apart) is another game's unless this game was taken up from it there:
+  // it moves too. When they cannot move (a store the disk refuses; the
+  // room is counted before a game starts) the game plays on, and the moves
+  // stay claimed: the next write that lands carries them. Until then no
+  // save of another game in the slots (HoldsAnotherGamesSave) is written
+  // over: this game's autosaves and quick saves take the slots first, or
+  // are refused in a word (SaveGame), and 'x' takes up its own quick save
+  // wherever it is kept (OwnQuickSaveSlot).
   OSaveData::Batch batch;
-  if (!OSaveData::GetInstance()->TakeSlotsFor(mGameId)) return;
+  if (!OSaveData::GetInstance()->TakeSlotsFor(GetOwner())) return;
   // With autosaves turned off the game has none until the player saves.
   OUsersManager* users = OUsersManager::GetInstance();
   if (users && users->IsAutosaveOff()) return;
@@ -510,7 +520,7 @@ bool GGameWnd::StartGame(int slot) {
   OMissionsManager::GetInstance()->Reset();
   OHintsManager::GetInstance()->ResetHints();
   bool started = false;
-  if (slot < 0 && !HasRoomToTakeOverSaveSlots(slot, 0)) {
+  if (slot < 0 && !HasRoomToTakeOverSaveSlots(slot)) {
     // The last game's autosave and quick save would stay in the new game's
     // slots, and its first save would write over them.
     Report("no free save slot to keep the last game's autosave and quick save; no new game starts");
@@ -634,17 +644,29 @@ void GGameWnd::ShowLocalMenu() {
   if (mScene) mScene->Pause();
 }
 
-bool GGameWnd::SaveGame(int slot, const str& name, bool silent) {
+void GGameWnd::TellNotSaved(bool atOnce) {
+  // Said even for the autosave: a player who goes on trusting a save that
+  // never happened loses the game since the last one that did. A save
+  // asked for from the menus is told there, where the player goes on
+  // from: a word in play would come only once they went back to it.
+  if (atOnce) {
+    ONotices::Push(kNotSavedKey, "The game could not be saved");
+  } else {
+    OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
+  }
+}
+
+bool GGameWnd::SaveGame(int slot, const str& name, bool silent, bool tellAtOnce) {
   OSaveData* data = OSaveData::GetInstance();
   // The autosave and the quick save are another game's still when taking
   // them failed (or the document changed behind the game): they are taken
   // now, or this game's save is refused rather than written over that
   // game's.
   const bool ownSlot = slot == kAutosaveSlot || slot == kQuickSaveSlot;
-  if (ownSlot && !HoldsOwnSave(slot) && !data->TakeSlotsFor(mGameId)) {
+  if (ownSlot && HoldsAnotherGamesSave(slot) && !data->TakeSlotsFor(GetOwner())) {
     Report("save slot %d holds another game's save, which cannot be moved aside; the game is not saved",
            slot);
-    OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
+    TellNotSaved(tellAtOnce);
     return false;
   }
   TXmlNode* save = data->CreateSave(slot, name, mGameId);
@@ -666,9 +688,7 @@ bool GGameWnd::SaveGame(int slot, const str& name, bool silent) {
   OHintsManager::GetInstance()->Save(save);
   OIndicatorsManager::GetInstance()->Save(save);
   if (!data->Store()) {
-    // Said even for the autosave: a player who goes on trusting a save that
-    // never happened loses the game since the last one that did.
-    OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
+    TellNotSaved(tellAtOnce);
     return false;
   }
   if (!silent)
@@ -677,27 +697,36 @@ bool GGameWnd::SaveGame(int slot, const str& name, bool silent) {
   return true;
 }
 
-bool GGameWnd::LoadGame(int slot) {
-  // The moves made ahead, written with the game left (saveGameOnLeaving):
-  // the save chosen is where they put it, and nothing is left to move.
-  const bool takesOver = TakesSlotsOver(slot);
+bool GGameWnd::LoadGame(int slot, bool leftFor) {
+  OSaveData* data = OSaveData::GetInstance();
+  // The load a leave was made for finds the save chosen where the leave's
+  // writes put it (saveGameOnLeaving), unless the saves changed since; any
+  // other load forgets it.
   const PreparedLoad prepared = mPreparedLoad;
   mPreparedLoad = PreparedLoad();
-  const bool ahead = prepared.from >= 0 && prepared.from == slot;
-  if (ahead) slot = prepared.to;
-  if (!HasRoomToTakeOverSaveSlots(slot, 0)) {
+  const bool followed = leftFor && prepared.from >= 0 && prepared.from == slot &&
+                        prepared.version == data->GetVersion();
+  if (followed) slot = prepared.to;
+  // An autosave the running game asked for is its own: made now, while it
+  // still runs, never by the next heartbeat with the loaded game. Where it
+  // takes the slots first, the save chosen is followed.
+  OUsersManager* users = OUsersManager::GetInstance();
+  if (mAutosaveRequested && !(users && users->IsAutosaveOff()) && HoldsAnotherGamesSave(kAutosaveSlot))
+    data->TakeSlotsFor(GetOwner(), &slot);
+  MakeRequestedAutosave();
+  // Whose the save is, asked before anything moves: another game's is
+  // taken up with the slots, as is any of the save window's slots.
+  const bool another = HoldsAnotherGamesSave(slot);
+  const bool takesOver = another || slot >= OSaveData::kFirstWindowSlot;
+  if (takesOver && !HasRoomToTakeOverSaveSlots(slot, this)) {
     Report(
         "save slot %d: too few free save slots to move the autosave and quick save aside; nothing is loaded",
         slot);
     return false;
   }
-  // An autosave the running game asked for is its own: made now, while it
-  // still runs, never by the next heartbeat with the loaded game.
-  MakeRequestedAutosave();
-  // Found after those saves, which read the document again.
   // The sections read a copy: they take a node they could change, and the
   // stored save must stay as it was written.
-  const TXmlNode* found = OSaveData::GetInstance()->FindSave(slot);
+  const TXmlNode* found = data->FindSave(slot);
   const std::unique_ptr<TXmlNode> copy = found ? found->Clone() : nullptr;
   TXmlNode* save = copy.get();
   if (!save) return false;
@@ -752,59 +781,53 @@ bool GGameWnd::LoadGame(int slot) {
   if (mPanel) mPanel->RefreshInventoryItems();
   mScene->OnSavedItemsPlaced();
   mScene->SetState(GScene::kFadeIn);
-  // A save of no game known goes on as a game of its own: its own saves
-  // from now on are told apart from every other game's. Taken up from the
-  // autosave or quick-save slot, it is the game those slots' saves of no
-  // game known belong to.
-  mGameId = game > 0 ? game : ahead ? prepared.game : OSaveData::GetInstance()->NewGameId();
-  mTakenUpUnnumbered = game <= 0 && !takesOver;
-  if (takesOver) TakeOverSaveSlots();
+  // The running game's own save goes on as the same game, taken up from
+  // an older build's save or not. A save of no game known goes on as a
+  // game of its own: its own saves from now on are told apart from every
+  // other game's. Taken up from the autosave or quick-save slot, it is the
+  // game those slots' saves of no game known belong to.
+  if (another || mGameId <= 0) {
+    mGameId = game > 0 ? game : prepared.game > 0 && followed ? prepared.game : data->NewGameId();
+    mTakenUpUnnumbered = game <= 0 && !takesOver;
+  }
+  if (takesOver)
+    TakeOverSaveSlots();
+  else
+    data->Claim(GetOwner());
   return true;
 }
 
-bool GGameWnd::TakesSlotsOver(int slot) {
-  // The autosave and quick save are Continue's and 'x''s, whatever they
-  // hold: loading them is the running game's own. A save the player chose
-  // from the save window's slots is another game's or this one's.
-  return slot < 0 || slot >= OSaveData::kFirstWindowSlot;
+bool GGameWnd::HoldsAnotherGamesSave(int slot) const {
+  return OSaveData::GetInstance()->HoldsAnotherGamesSave(slot, GetOwner());
 }
 
-bool GGameWnd::HoldsOwnSave(int slot) {
-  if (mGameId <= 0 || !OSaveData::HasSave(slot)) return true;
-  const int holder = OSaveData::GetInstance()->GetGameId(slot);
-  return holder == mGameId || (holder == 0 && mTakenUpUnnumbered);
+int GGameWnd::OwnQuickSaveSlot() const {
+  if (OSaveData::HasSave(kQuickSaveSlot) && !HoldsAnotherGamesSave(kQuickSaveSlot)) return kQuickSaveSlot;
+  // Kept aside when another game took the slots, and not brought back:
+  // the disk refused the move.
+  return OSaveData::KeptAsideSlot(mGameId, kQuickSaveSlot);
 }
 
-bool GGameWnd::IsAnotherGamesQuickSave() {
-  // Left in the slot when its move aside could not be written: 'x' is the
-  // quick load of the game on screen, never a switch to another. A save of
-  // no game known is taken up as older builds took it.
-  const int holder = OSaveData::GetInstance()->GetGameId(kQuickSaveSlot);
-  return mGameId > 0 && holder > 0 && holder != mGameId;
-}
-
-bool GGameWnd::IsAnotherGame(int slot) {
-  if (slot < 0 || !TakesSlotsOver(slot) || !OSaveData::HasSave(slot)) return false;
-  const int game = OSaveData::GetInstance()->GetGameId(slot);
-  return game == 0 || game != mGameId;
-}
-
-OSaveData::TakeOver GGameWnd::PlanTakeOver(int slot, int leaving, bool quickWaiting) {
-  // An empty slot loads nothing, so it moves nothing.
-  if (!TakesSlotsOver(slot) || (slot >= 0 && !OSaveData::HasSave(slot))) return {};
+OSaveData::TakeOver GGameWnd::PlanTakeOver(int slot, const GGameWnd* running, bool leaving) {
   OSaveData* data = OSaveData::GetInstance();
-  // As TakeOverSaveSlots tells games apart: a save of no game known is
-  // loaded as a game of its own, so every save there is another game's.
-  const int game = slot < 0 ? 0 : data->GetGameId(slot);
-  const bool leavingAnother = leaving > 0 && leaving != game;
+  // An empty slot loads nothing, so it moves nothing; nor does the running
+  // game's own save in the two slots (or, before a game runs, whatever
+  // they hold): it is taken up as it stands.
+  if (slot >= 0 && !OSaveData::HasSave(slot)) return {};
+  const OSaveData::Owner owner = running ? running->GetOwner() : OSaveData::Owner();
+  const bool another = slot < 0 || data->HoldsAnotherGamesSave(slot, owner);
+  if (!another && slot < OSaveData::kFirstWindowSlot) return {};
+  // Left for another game, the game on screen keeps itself in its autosave
+  // and first makes a quick save waiting.
+  const bool left = leaving && another && owner.game > 0;
   OUsersManager* users = OUsersManager::GetInstance();
   const bool autosaveOff = users && users->IsAutosaveOff();
-  return data->PlanTakeSlotsFor(game, leaving, leavingAnother && !autosaveOff,
-                                leavingAnother && quickWaiting);
+  return data->PlanTakeSlotsFor(slot, left ? owner : OSaveData::Owner(), left && !autosaveOff,
+                                left && running->HasQuickSaveWaiting());
 }
 
-bool GGameWnd::HasRoomToTakeOverSaveSlots(int slot, int leaving, bool quickWaiting) {
-  return PlanTakeOver(slot, leaving, quickWaiting).rowsMissing == 0;
+bool GGameWnd::HasRoomToTakeOverSaveSlots(int slot, const GGameWnd* running, bool leaving) {
+  return PlanTakeOver(slot, running, leaving).rowsMissing == 0;
 }
 
 void GGameWnd::RefuseForRoom(const OSaveData::TakeOver& plan, bool newGame, bool inPlay) {
@@ -896,6 +919,21 @@ void GGameWnd::unlockCurrentScene() {
 
 str GGameWnd::saveGameOnLeaving() {
   if (!mScene) return "";
+  OSaveData* data = OSaveData::GetInstance();
+  OUsersManager* users = OUsersManager::GetInstance();
+  const bool autosaveOff = users && users->IsAutosaveOff();
+  // All the leave writes (a quick save waiting, the game kept as it is
+  // left, the moves of a load it leaves for) go in one write, each a store
+  // of megabytes when the saves pile up, made before anything is left, so
+  // that a write the disk refuses is asked about while this game is still
+  // on screen.
+  OSaveData::Batch batch;
+  // What of this game goes into the two slots takes them first (SaveGame);
+  // leaving for a load, the save chosen is followed to where that puts
+  // it (another game's save left there). With nothing to write, the load
+  // moves them itself.
+  int chosen = mLeavingFor;
+  if (mLeavingFor >= 0 && (!autosaveOff || HasQuickSaveWaiting())) data->TakeSlotsFor(GetOwner(), &chosen);
   // A quick save pressed under the menu the player now leaves by waits for
   // play that will not come: it is made here, in the place it was pressed,
   // and said as it is written. One behind a waiting load would save what
@@ -908,36 +946,44 @@ str GGameWnd::saveGameOnLeaving() {
   // The save made now is the one a mission asked for too: a second one,
   // made by a load that follows, would not be the game as it was left.
   mAutosaveRequested = false;
-  // The player chose no autosaves: nothing is written behind their back,
-  // and the script asks before the game is left.
-  OUsersManager* users = OUsersManager::GetInstance();
-  if (users && users->IsAutosaveOff()) return kLeaveAutosaveOffKey;
-  // The game kept as it is left and, when the leave loads another game,
-  // that load's moves of the autosave and quick-save slots: one write (each
-  // a store of megabytes when the saves pile up), made before anything is
-  // left, so that a write the disk refuses is asked about while this game
-  // is still on screen. Made wherever play stands (a fade, a game, an end
-  // screen), as the missions' autosaves are: every save names a scene the
-  // load can build.
-  OSaveData::Batch batch;
+  if (autosaveOff) {
+    // The player chose no autosaves: nothing is written behind their back
+    // and the script asks before the game is left. Only the moves this
+    // game's start or load could not make are made, so that Continue takes
+    // up the game played last; a load that follows makes its own.
+    if (mLeavingFor < 0) data->TakeSlotsFor(GetOwner());
+    const bool kept = batch.End();
+    if (!kept) ONotices::Push(kNotSavedKey, "The game could not be saved");
+    if (mLeavingFor >= 0) mPreparedLoad = {mLeavingFor, kept ? chosen : mLeavingFor, 0, data->GetVersion()};
+    return kLeaveAutosaveOffKey;
+  }
+  // Made wherever play stands (a fade, a game, an end screen), as the
+  // missions' autosaves are: every save names a scene the load can build.
   if (!SaveGame(kAutosaveSlot, OSaveData::SlotName(kAutosaveSlot), true)) return kLeaveNotSavedKey;
-  if (mLeavingFor >= 0) PrepareLoad(mLeavingFor);
-  if (batch.End()) return "";
+  if (mLeavingFor >= 0) PrepareLoad(chosen);
+  if (batch.End()) {
+    mPreparedLoad.version = data->GetVersion();
+    return "";
+  }
+  // Every store of the leave went back, the load's moves among them: this
+  // game is still the one played.
   mPreparedLoad = PreparedLoad();
+  data->Claim(GetOwner());
   OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
   return kLeaveNotSavedKey;
 }
 
 void GGameWnd::PrepareLoad(int slot) {
   OSaveData* data = OSaveData::GetInstance();
+  mPreparedLoad = {mLeavingFor, slot, 0, 0};
   const TXmlNode* save = data->FindSave(slot);
   // A save the load will refuse moves nothing: the game left plays on.
-  if (!save || !TakesSlotsOver(slot) || !OGame::GetInstance()->CanLoad(save)) return;
+  if (!save || !OGame::GetInstance()->CanLoad(save)) return;
   // As LoadGame numbers it.
   int game = OSaveData::GameIdOf(save);
   if (game <= 0) game = data->NewGameId();
   int at = slot;
-  if (data->TakeSlotsFor(game, &at)) mPreparedLoad = {slot, at, game};
+  if (data->TakeSlotsFor({game, false}, &at)) mPreparedLoad = {mLeavingFor, at, game, 0};
 }
 
 void GGameWnd::LeaveThen(const str& leave, const str& stay, int loading) {
@@ -945,14 +991,12 @@ void GGameWnd::LeaveThen(const str& leave, const str& stay, int loading) {
   mPreparedLoad = PreparedLoad();
   // Read each time: content may leave before the Escape menu, which reads
   // it too, ever opened. Run with no target, as a button's command is, so
-  // that the question is a modal window of its own.
+  // that the question is a modal window of its own. Answered later, the
+  // load finds the save chosen as the leave left it (mPreparedLoad).
   TWindowManager::GetInstance()->DoLuaString(
       nullptr,
       str::format("DoModal(\"scripts/leavegame.lua\") LeaveGame(%s, %s)", leave.c_str(), stay.c_str()));
-  // Moves made for a load that did not follow at once are not kept for a
-  // later one: the document may change before it.
   mLeavingFor = -1;
-  mPreparedLoad = PreparedLoad();
 }
 
 void GGameWnd::LeaveForMainMenu() {

@@ -71,40 +71,44 @@ class GGameWnd : public TWindow {
   GNavigator* GetNavigator() const { return mNavigator; }
   void ShowDialog(const str& script);
   void ShowLocalMenu();
-  // False when the save could not be stored (the player is told), also
-  // when the slot is the autosave's or the quick save's and another game's
-  // save stays there: those two slots are made the running game's first.
-  bool SaveGame(int slot, const str& name, bool silent);
-  // False when the slot holds no save: then nothing changes. A save of the
-  // save window's slots that is of another game than the one the autosave
-  // and quick-save slots hold makes those slots the loaded game's, as a new
-  // game does.
-  bool LoadGame(int slot);
-  // Whether starting from `slot` makes the autosave and quick-save slots
-  // the started game's: a new game (below 0) and a load of a save-window
-  // slot do; a load of those two slots moves nothing.
-  static bool TakesSlotsOver(int slot);
-  // Whether loading `slot` leaves the running game for another: a save of
-  // the save window's slots of another game, or of no game known.
-  bool IsAnotherGame(int slot);
-  // Whether the autosave or quick-save slot `slot` is empty or holds the
-  // running game's own save: one of its number, or of no game known when
-  // the game was taken up from such a save in those slots (a game of an
-  // older build, continued). True while no game is told apart.
-  bool HoldsOwnSave(int slot);
-  // What starting from `slot` (a new game: below 0) moves aside of the
+  // False when the save could not be stored (the player is told: once
+  // play goes on, or with `tellAtOnce` in a notice the caller shows over
+  // its menus, ONotices), also when
+  // the slot is the autosave's or the quick save's and another game's save
+  // stays there: those two slots are made the running game's first.
+  bool SaveGame(int slot, const str& name, bool silent, bool tellAtOnce = false);
+  // False when the slot holds no save: then nothing changes. A save of
+  // another game (HoldsAnotherGamesSave), or any of the save window's
+  // slots, makes the autosave and quick-save slots the loaded game's, as a
+  // new game does; the running game's own keeps its number. `leftFor`: the
+  // load a leave was made for (LeaveThen's `loading`), which finds the
+  // save chosen wherever the leave's writes put it.
+  bool LoadGame(int slot, bool leftFor = false);
+  // Whose saves the running game has: its number, and whether it was taken
+  // up from a save of no game known in the autosave or quick-save slot.
+  OSaveData::Owner GetOwner() const { return {mGameId, mTakenUpUnnumbered}; }
+  // Whether `slot` holds a save that is not the running game's own
+  // (OSaveData::Owner::Owns): the one question the load window's rows,
+  // 'x', the saves into the two slots and the moves of a load all ask.
+  // Before a game runs, the two slots are the last game's, a row another's.
+  bool HoldsAnotherGamesSave(int slot) const;
+  // The slot of the running game's own quick save, which 'x' loads: slot 1,
+  // or the row it was kept aside in while another game's saves hold the
+  // slots; -1 for none.
+  int OwnQuickSaveSlot() const;
+  // What a start from `slot` (a new game: below 0) moves aside of the
   // autosave and quick-save slots, and whether each finds a save-window
-  // slot (OSaveData::PlanTakeSlotsFor). `leaving` is the game that runs as
-  // the load is chosen (0: none), which keeps itself in the autosave as it
-  // is left, and first makes a quick save waiting (`quickWaiting`).
-  static OSaveData::TakeOver PlanTakeOver(int slot, int leaving, bool quickWaiting = false);
-  static bool HasRoomToTakeOverSaveSlots(int slot, int leaving, bool quickWaiting = false);
+  // slot (OSaveData::PlanTakeSlotsFor): nothing for a save of the game's
+  // own in those slots. `running` is the game on screen as the start is
+  // chosen (null: none), by whose saves the slot is told; with `leaving`,
+  // it is left for another game's save, keeping itself in the autosave and
+  // first making a quick save waiting.
+  static OSaveData::TakeOver PlanTakeOver(int slot, const GGameWnd* running = nullptr, bool leaving = false);
+  static bool HasRoomToTakeOverSaveSlots(int slot, const GGameWnd* running = nullptr, bool leaving = false);
   // Tells the player, in a notice, why a new game or a load was refused for
   // want of room: what `plan` would have moved, of the game on screen
   // (`inPlay`) or the one played last.
   static void RefuseForRoom(const OSaveData::TakeOver& plan, bool newGame, bool inPlay);
-  // Whether the quick-save slot holds a save of another game's number.
-  bool IsAnotherGamesQuickSave();
   // Whether a 't' waits to be made in the place on screen: leaving makes it.
   bool HasQuickSaveWaiting() const;
   void ResendHeldItemEvents();
@@ -129,9 +133,10 @@ class GGameWnd : public TWindow {
   // Runs the Lua function `leave` once the game is kept as it is left, or
   // once the player agrees to lose what could not be kept
   // (scripts/leavegame.lua); `stay` (Lua, may be "nil") when they do not.
-  // `loading`: the slot, another game's save, that `leave` loads at once;
-  // the game left and the moves of that load are then written together,
-  // before anything is left.
+  // `loading`: the slot, another game's save, that `leave` loads; the game
+  // left and the moves of that load are then written together, before
+  // anything is left, and the load finds the save chosen wherever the game
+  // left taking its slots put it.
   void LeaveThen(const str& leave, const str& stay, int loading = -1);
   // The ways out that content has (the action "exit_to_main_menu", Lua
   // "QuitToMainMenu"): the game is left as "Main menu" leaves it, the scene
@@ -189,8 +194,11 @@ class GGameWnd : public TWindow {
   void LeaveNow();
   // The moves a load of `slot` makes of the autosave and quick-save slots
   // (TakeOverSaveSlots), made now in the store of the game left, for the
-  // load that follows (mPreparedLoad).
+  // load that follows (mPreparedLoad, whose `from` is the slot chosen).
   void PrepareLoad(int slot);
+  // "The game could not be saved": once play goes on, or at once over the
+  // window on top.
+  static void TellNotSaved(bool atOnce);
   // The particle children of `node` played in the current scene.
   void PlayEffectsInScene(TXmlNode* node);
   // The running effect's tick; a finished one is deleted.
@@ -217,12 +225,16 @@ class GGameWnd : public TWindow {
   // slot: those slots' saves of no game known are its own.
   bool mTakenUpUnnumbered = false;
   int mLeavingFor = -1;  // LeaveThen's `loading`, while it runs
-  // The moves of a load made ahead (PrepareLoad): the slot chosen, the
-  // slot its save is in now, and the game's number.
+  // A load chosen as the game is left: the slot chosen, the slot its save
+  // is in now (the game left may take the slots first), the loaded game's
+  // number once its moves are made ahead (PrepareLoad; 0: not made), and
+  // the version of the saves they stand for (OSaveData::GetVersion): once
+  // they change, the load finds its save afresh.
   struct PreparedLoad {
     int from = -1;
     int to = -1;
     int game = 0;
+    uint64_t version = 0;
   };
   PreparedLoad mPreparedLoad;
   struct QuickKey {

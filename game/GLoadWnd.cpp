@@ -94,13 +94,14 @@ void GLoadWnd::LoadSelected() {
     if (w->GetName() == "thegame") {
       GGameWnd* game = WindowCast<GGameWnd>(w->GetChildWindow("gamewnd"));
       if (game && !HasRoomFor(slot, game)) return;
-      // Another game's save leaves this one: kept as "Main menu" keeps it,
-      // written with the load's moves before anything loads, or lost only
-      // once the player agrees.
-      if (game && game->IsAnotherGame(slot))
+      // Another game's save leaves this one, in the save window's rows or
+      // left in the autosave or quick-save slot: kept as "Main menu" keeps
+      // it, written with the load's moves before anything loads, or lost
+      // only once the player agrees.
+      if (game && game->HoldsAnotherGamesSave(slot))
         game->LeaveThen(str::format("function() loadIntoGame(%d) end", slot), "nil", slot);
       else
-        loadIntoGame(slot);
+        LoadIntoGame(slot, false);
       return;
     }
     if (w->GetName() == "mainmenu") {
@@ -116,8 +117,7 @@ void GLoadWnd::LoadSelected() {
 }
 
 bool GLoadWnd::HasRoomFor(int slot, const GGameWnd* game) {
-  const OSaveData::TakeOver plan =
-      GGameWnd::PlanTakeOver(slot, game ? game->GetGameId() : 0, game && game->HasQuickSaveWaiting());
+  const OSaveData::TakeOver plan = GGameWnd::PlanTakeOver(slot, game, true);
   if (plan.rowsMissing == 0) return true;
   Report("%s: save slot %d is not loaded: %d save(s) of the game left would find no free save slot", kWhat,
          slot, plan.rowsMissing);
@@ -127,11 +127,15 @@ bool GLoadWnd::HasRoomFor(int slot, const GGameWnd* game) {
 }
 
 void GLoadWnd::loadIntoGame(int slot) {
+  LoadIntoGame(slot, true);
+}
+
+void GLoadWnd::LoadIntoGame(int slot, bool leftFor) {
   TWindow* host = FindAncestor(this, "thegame");
   GGameWnd* game = host ? WindowCast<GGameWnd>(host->GetChildWindow("gamewnd")) : nullptr;
   // A save that cannot be loaded leaves the menus open: closed, they would
   // leave the player in a paused scene with no way back.
-  if (!game || !game->LoadGame(slot)) {
+  if (!game || !game->LoadGame(slot, leftFor)) {
     Report("%s: save slot %d could not be loaded; the menus stay open", kWhat, slot);
     // Leaving may have made saves the room was counted without.
     if (game && !HasRoomFor(slot, game)) return;

@@ -33,7 +33,9 @@ class GLoadWnd : public TWindow {
   void LoadSelected();
   // Lua "loadIntoGame": the slot loaded into the game this window was
   // opened over, and the menus closed; refused in a word when it cannot be
-  // loaded. Run by LoadSelected once the game being left is kept.
+  // loaded. Run by LoadSelected's leave once the game being left is kept
+  // (or the player agreed to lose it): the save chosen is loaded wherever
+  // the leave's writes put it.
   void loadIntoGame(int slot);
 
   const GSlotColumn& GetColumn() const { return mColumn; }
@@ -44,6 +46,8 @@ class GLoadWnd : public TWindow {
   // Whether loading `slot` over the running game `game` (null: from the
   // title) finds room for what it moves aside; else the player is told.
   bool HasRoomFor(int slot, const GGameWnd* game);
+  // loadIntoGame's load; `leftFor`: made for a leave (GGameWnd::LoadGame).
+  void LoadIntoGame(int slot, bool leftFor);
 
   GSlotColumn mColumn{"load%d"};
   int32_t mEntryCount = 0;

@@ -111,7 +111,9 @@ bool GSaveWnd::OnMessage(const TMessage& message) {
 }
 
 void GSaveWnd::Save() {
-  if (!mNameField || mNameField->GetText().empty() || !FindAncestor(this, "thegame")) return;
+  // A name that shows nothing (spaces of any script, characters that show
+  // nothing) is no name, as an empty field is: its row would read blank.
+  if (!mNameField || OSaveData::IsBlankName(mNameField->GetText()) || !FindAncestor(this, "thegame")) return;
   const str name = mNameField->GetText();
   // Refused, the window stays with the typed name in it to mend.
   if (RefusesName(name, true)) {
@@ -180,8 +182,12 @@ void GSaveWnd::SaveInto(int slot, const str& name) {
     Report("%s: \"thegame\" has no game window \"gamewnd\"; nothing is saved", kSaveWhat);
     return;
   }
-  wnd->SaveGame(slot, name, false);
+  // A save refused is told at once, over the Escape menu this window
+  // closes onto, where the player may go on to Load game or Main menu: the
+  // game's own heartbeat waits under the menu.
+  wnd->SaveGame(slot, name, false, true);
   TWindowManager::GetInstance()->PopModal("save");
+  ONotices::ShowPending();
 }
 
 bool GSaveWnd::OnMouseDown(const TPoint& local) {

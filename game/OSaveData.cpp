@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <limits>
 #include <map>
 #include <unordered_set>
@@ -147,8 +148,12 @@ OSaveData* OSaveData::GetInstance() {
     // document is read again whatever the index.
     if (OUsersManager* users = OUsersManager::GetInstance())
       sInstance->mListenerId = users->AddUserChangedListener([] {
-        if (sInstance && sInstance->mDocument) sInstance->ParseFor(CurrentUser());
+        if (!sInstance) return;
+        // The game claimed was the last player's.
+        sInstance->mClaimOwed = false;
+        if (sInstance->mDocument) sInstance->ParseFor(CurrentUser());
       });
+    sInstance->HookWrites();
     SetShutdownStep(kShutdownSaveData, [] { OSaveData::DeleteInstance(); });
   }
   return sInstance;
@@ -164,8 +169,19 @@ void OSaveData::DeleteInstance() {
 }
 
 OSaveData::~OSaveData() {
-  if (mListenerId)
-    if (OUsersManager* users = OUsersManager::GetInstance()) users->RemoveUserChangedListener(mListenerId);
+  OUsersManager* users = OUsersManager::GetInstance();
+  if (mListenerId && users) users->RemoveUserChangedListener(mListenerId);
+  if (users && users->GetPrefs() == mHookedPrefs && mHookedPrefs) mHookedPrefs->SetWriteHooks(nullptr, nullptr);
+}
+
+void OSaveData::HookWrites() {
+  // Every write of the preferences, whatever makes it, may carry a claim's
+  // moves, and tells a batch whether it was refused.
+  TPrefs* prefs = Prefs();
+  if (!prefs || prefs == mHookedPrefs) return;
+  mHookedPrefs = prefs;
+  prefs->SetWriteHooks([] { if (sInstance) sInstance->BeforeWrite(); },
+                       [](bool written) { if (sInstance) sInstance->AfterWrite(written); });
 }
 
 str OSaveData::ReadPreference() {
@@ -287,6 +303,26 @@ const TXmlNode* OSaveData::Stored() {
 bool OSaveData::Store() {
   TPrefs* prefs = Prefs();
   if (!mDocument || !prefs) return false;
+  HookWrites();
+  if (!Stage()) return false;
+  if (mBatches > 0) {
+    mBatchStored = true;
+    return true;
+  }
+  // A write refused leaves the preference as the file holds it (and the
+  // document read again), so what the player was told is not saved is
+  // neither listed nor written later.
+  if (!prefs->Flush()) {
+    Report("save data of player %d: %s could not be written; the game is not saved", mUserIndex,
+           prefs->GetPath().c_str());
+    Reload();
+    return false;
+  }
+  return true;
+}
+
+bool OSaveData::Stage() {
+  TPrefs* prefs = Prefs();
   // Only the saves changed since they were last written are written and
   // read back again, each on its own, so the message can say which one;
   // whatever fails, what is stored stays as it was, and so does the
@@ -323,12 +359,10 @@ bool OSaveData::Store() {
         return it == mWritten.end() ? nullptr : &it->second;
       },
       length);
-  if (mBatches > 0) mBatchStored = true;
-  // A write refused leaves the preference as the file holds it, so what the
-  // player was told is not saved is neither listed nor written later.
-  if (!prefs->SetStrIfWritten(kPrefKey, std::move(text), mUserIndex, mBatches == 0)) {
-    Report("save data of player %d: %s could not be written; the game is not saved", mUserIndex,
-           prefs->GetPath().c_str());
+  // Set "if written": a write refused, this one or any before the next
+  // that lands, puts back what the file holds.
+  if (!prefs->SetStrIfWritten(kPrefKey, std::move(text), mUserIndex, false)) {
+    Report("save data of player %d: the saves could not be set; the game is not saved", mUserIndex);
     mStamp = 0;
     Reload();
     return false;
@@ -337,8 +371,22 @@ bool OSaveData::Store() {
   return true;
 }
 
+uint64_t OSaveData::GetVersion() const {
+  TPrefs* prefs = Prefs();
+  return prefs ? prefs->GetStamp(kPrefKey, CurrentUser()) : 0;
+}
+
+void OSaveData::Claim(const Owner& owner) {
+  HookWrites();
+  mClaim = owner;
+  mClaimUser = mUserIndex;
+  mClaimOwed = owner.game > 0;
+}
+
 OSaveData::Batch::Batch() {
-  ++GetInstance()->mBatches;
+  OSaveData* data = GetInstance();
+  data->HookWrites();
+  if (data->mBatches++ == 0) data->mBatchRefused = false;
 }
 
 OSaveData::Batch::~Batch() {
@@ -349,15 +397,27 @@ bool OSaveData::Batch::End() {
   if (mEnded) return true;
   mEnded = true;
   OSaveData* data = GetInstance();
-  if (--data->mBatches > 0 || !data->mBatchStored) return true;
+  if (--data->mBatches > 0) return !data->mBatchRefused;
+  const bool refused = data->mBatchRefused;
+  data->mBatchRefused = false;
+  if (!data->mBatchStored) return !refused;
   data->mBatchStored = false;
   TPrefs* prefs = Prefs();
-  if (!prefs || prefs->Flush()) return true;
-  Report("save data of player %d: %s could not be written; the game is not saved", data->mUserIndex,
-         prefs->GetPath().c_str());
-  // The preference is the file's again: so is the document.
-  data->Reload();
-  return false;
+  if (prefs && !prefs->Flush()) {
+    Report("save data of player %d: %s could not be written; the game is not saved", data->mUserIndex,
+           prefs->GetPath().c_str());
+    // The preference is the file's again: so is the document.
+    data->Reload();
+    return false;
+  }
+  // A write refused while the batch lived took back what it had stored
+  // by then: the document is read again as the disk holds it.
+  if (refused) {
+    Report("save data of player %d: a write was refused while the game was being saved; the game is not saved",
+           data->mUserIndex);
+    data->Reload();
+  }
+  return !refused;
 }
 
 TXmlNode* OSaveData::CreateSave(int slot, const str& name, int game) {
@@ -481,6 +541,10 @@ str WithoutNumber(const str& name) {
   return WrittenNumber(name.substr(open + 2, name.size() - open - 3)) >= 2 ? str(name.substr(0, open)) : name;
 }
 }  // namespace
+
+bool OSaveData::IsBlankName(const str& name) {
+  return AsRead(name).empty();
+}
 
 int OSaveData::SlotNamed(const str& name) {
   const str read = Letters(name);
@@ -610,7 +674,8 @@ struct Moves {
 
 // With `untrusted`, the markers no move can have made are gathered too;
 // where they are is not needed to tell what moves.
-Moves PlanMoves(const TXmlNode* doc, const Layout& layout, int game, bool untrusted) {
+Moves PlanMoves(const TXmlNode* doc, const Layout& layout, const OSaveData::Owner& owner, bool untrusted) {
+  const int game = owner.game;
   Moves moves;
   for (size_t i = 0; untrusted && i < doc->GetChildCount(); ++i) {
     TXmlNode* save = doc->GetChildAt(i);
@@ -618,7 +683,8 @@ Moves PlanMoves(const TXmlNode* doc, const Layout& layout, int game, bool untrus
   }
   std::vector<int> taken = layout.taken;
   const int kinds[] = {OSaveData::kAutosaveSlot, OSaveData::kQuickSaveSlot};
-  for (int k : kinds) moves.going[k] = layout.Holds(k) && !(game > 0 && layout.heldGame[k] == game);
+  for (int k : kinds)
+    moves.going[k] = layout.Holds(k) && !owner.Owns(layout.heldGame[k], k);
   // Out of their slots first, so the saves coming back have them to go to.
   for (int k : kinds) {
     if (moves.going[k]) --taken[k];
@@ -671,17 +737,110 @@ std::unordered_set<str> TakenNames(const TXmlNode* doc, const TXmlNode* moving,
   }
   return names;
 }
+
+// Makes on `doc` the moves planned on it (`layout`, `moves`) for `owner`,
+// but for the untrusted markers; `touched` hears each save changed, and
+// null for the root. Where `follow`'s save goes. Whether anything changed.
+bool ApplyMoves(TXmlNode* doc, const Layout& layout, const Moves& moves, const OSaveData::Owner& owner,
+                int* follow, const std::function<void(const TXmlNode*)>& touched) {
+  bool changed = false;
+  int followed = follow ? *follow : -1;
+  TXmlNode* going[2] = {nullptr, nullptr};
+  for (int k : {int(OSaveData::kAutosaveSlot), int(OSaveData::kQuickSaveSlot)})
+    if (moves.going[k]) going[k] = const_cast<TXmlNode*>(layout.held[k]);
+  for (int k : {int(OSaveData::kAutosaveSlot), int(OSaveData::kQuickSaveSlot)}) {
+    if (TXmlNode* back = moves.back[k]) {
+      if (follow && *follow == SlotOf(back)) followed = k;
+      touched(back);
+      back->SetAttribute(kSlotAttr, str::format("%d", k));
+      back->SetAttribute(kNameAttr, OSaveData::SlotName(k));
+      back->RemoveAttribute(kAsideAttr);
+      changed = true;
+    }
+  }
+  std::unordered_set<str> names = TakenNames(doc, going[0], going[1]);
+  for (int k : {int(OSaveData::kAutosaveSlot), int(OSaveData::kQuickSaveSlot)}) {
+    TXmlNode* save = going[k];
+    if (!save) continue;
+    if (follow && *follow == k) followed = moves.rows[k];
+    touched(save);
+    save->SetAttribute(kSlotAttr, str::format("%d", moves.rows[k]));
+    // A save of no game known could never come back with its game: it
+    // waits as a row, by the name that says whose it was.
+    if (OSaveData::GameIdOf(save) > 0) save->SetAttribute(kAsideAttr, str::format("%d", k));
+    const str name = NumberedName(AsideBase(save, k), names);
+    save->SetAttribute(kNameAttr, name);
+    names.insert(name);
+    changed = true;
+  }
+  if (owner.game > 0 && LastGameOf(doc) != owner.game) {
+    touched(nullptr);
+    doc->SetAttribute(kLastGameAttr, str::format("%d", owner.game));
+    changed = true;
+  }
+  if (follow) *follow = followed;
+  return changed;
+}
 }  // namespace
 
-OSaveData::TakeOver OSaveData::PlanTakeSlotsFor(int game, int pending, bool pendingAuto, bool pendingQuick) {
+bool OSaveData::Owner::Owns(int holder, int slot) const {
+  if (holder > 0) return holder == game;
+  return unnumbered && slot >= 0 && slot < kFirstWindowSlot;
+}
+
+bool OSaveData::HoldsAnotherGamesSave(int slot, const Owner& owner) {
+  const TXmlNode* save = Find(Stored(), slot);
+  if (!save) return false;
+  if (owner.game <= 0) return slot >= kFirstWindowSlot;
+  return !owner.Owns(GameIdOf(save), slot);
+}
+
+int OSaveData::KeptAsideSlot(int game, int kind) {
+  const TXmlNode* doc = Stored();
+  if (!doc || game <= 0) return -1;
+  const Layout layout(doc);
+  for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+    const TXmlNode* save = doc->GetChildAt(i);
+    if (GameIdOf(save) == game && AsideKind(save) == kind && layout.IsKeptAside(save)) return SlotOf(save);
+  }
+  return -1;
+}
+
+OSaveData::TakeOver OSaveData::PlanTakeSlotsFor(int slot, const Owner& leaving, bool pendingAuto,
+                                                 bool pendingQuick) {
   TakeOver plan;
   const TXmlNode* stored = Stored();
   const TXmlNode empty(kSaveRoot);
   const TXmlNode* doc = stored ? stored : &empty;
+  // The game left takes the slots before it writes into them, as its
+  // saves do (SaveGame): planned on a copy, as it would leave it.
+  std::unique_ptr<TXmlNode> taken;
+  if (leaving.game > 0 && (pendingAuto || pendingQuick)) {
+    const Layout layout(doc);
+    const Moves moves = PlanMoves(doc, layout, leaving, false);
+    if (moves.rowsMissing > 0 || moves.going[kAutosaveSlot] || moves.going[kQuickSaveSlot]) {
+      if (moves.rowsMissing > 0) {
+        plan.autosave = moves.going[kAutosaveSlot];
+        plan.quick = moves.going[kQuickSaveSlot];
+        plan.rowsMissing = moves.rowsMissing;
+        return plan;
+      }
+      taken = doc->Clone();
+      const Layout copied(taken.get());
+      ApplyMoves(taken.get(), copied, PlanMoves(taken.get(), copied, leaving, false), leaving, &slot,
+                 [](const TXmlNode*) {});
+      doc = taken.get();
+    }
+  }
+  // As LoadGame numbers it: a save of no game known is a game of its own,
+  // whose number no save carries.
+  const TXmlNode* chosen = slot >= 0 ? Find(doc, slot) : nullptr;
+  Owner game;
+  game.game = chosen ? GameIdOf(chosen) : 0;
   Layout layout(doc);
   // As CreateSave will write them: the slot replaced by the game's save.
-  if (pendingAuto) layout.Pending(kAutosaveSlot, std::max(pending, 0));
-  if (pendingQuick) layout.Pending(kQuickSaveSlot, std::max(pending, 0));
+  if (pendingAuto) layout.Pending(kAutosaveSlot, std::max(leaving.game, 0));
+  if (pendingQuick) layout.Pending(kQuickSaveSlot, std::max(leaving.game, 0));
   const Moves moves = PlanMoves(doc, layout, game, false);
   plan.autosave = moves.going[kAutosaveSlot];
   plan.quick = moves.going[kQuickSaveSlot];
@@ -689,17 +848,17 @@ OSaveData::TakeOver OSaveData::PlanTakeSlotsFor(int game, int pending, bool pend
   return plan;
 }
 
-bool OSaveData::TakeSlotsFor(int game, int* follow) {
+bool OSaveData::TakeSlotsFor(const Owner& owner, int* follow) {
   Reload();
+  Claim(owner);
   const Layout layout(mDocument.get());
-  const Moves moves = PlanMoves(mDocument.get(), layout, game, true);
+  const Moves moves = PlanMoves(mDocument.get(), layout, owner, true);
   if (moves.rowsMissing > 0) {
     Report("save data of player %d: no free save slot to keep %d save(s) of another game in; nothing moved",
            mUserIndex, moves.rowsMissing);
     return false;
   }
   bool changed = false;
-  int followed = follow ? *follow : -1;
   for (TXmlNode* save : moves.untrusted) {
     Report(
         "save data of player %d: the save \"%s\" in slot \"%s\" is marked as a game's own kept aside, "
@@ -709,42 +868,42 @@ bool OSaveData::TakeSlotsFor(int game, int* follow) {
     save->RemoveAttribute(kAsideAttr);
     changed = true;
   }
-  TXmlNode* going[2] = {nullptr, nullptr};
-  for (int k : {int(kAutosaveSlot), int(kQuickSaveSlot)})
-    if (moves.going[k]) going[k] = const_cast<TXmlNode*>(layout.held[k]);
-  for (int k : {int(kAutosaveSlot), int(kQuickSaveSlot)}) {
-    if (TXmlNode* back = moves.back[k]) {
-      if (follow && *follow == SlotOf(back)) followed = k;
-      MarkChanged(back);
-      back->SetAttribute(kSlotAttr, str::format("%d", k));
-      back->SetAttribute(kNameAttr, SlotName(k));
-      back->RemoveAttribute(kAsideAttr);
-      changed = true;
-    }
-  }
-  std::unordered_set<str> names = TakenNames(mDocument.get(), going[0], going[1]);
-  for (int k : {int(kAutosaveSlot), int(kQuickSaveSlot)}) {
-    TXmlNode* save = going[k];
-    if (!save) continue;
-    if (follow && *follow == k) followed = moves.rows[k];
-    MarkChanged(save);
-    save->SetAttribute(kSlotAttr, str::format("%d", moves.rows[k]));
-    // A save of no game known could never come back with its game: it
-    // waits as a row, by the name that says whose it was.
-    if (GameIdOf(save) > 0) save->SetAttribute(kAsideAttr, str::format("%d", k));
-    const str name = NumberedName(AsideBase(save, k), names);
-    save->SetAttribute(kNameAttr, name);
-    names.insert(name);
+  int followed = follow ? *follow : -1;
+  if (ApplyMoves(mDocument.get(), layout, moves, owner, &followed,
+                 [this](const TXmlNode* save) { MarkChanged(save); }))
     changed = true;
-  }
-  if (game > 0 && LastGameOf(mDocument.get()) != game) {
-    MarkChanged(nullptr);
-    mDocument->SetAttribute(kLastGameAttr, str::format("%d", game));
-    changed = true;
-  }
   if (changed && !Store()) return false;
   if (follow) *follow = followed;
   return true;
+}
+
+void OSaveData::BeforeWrite() {
+  mClaimCarried = mClaimStaged = false;
+  // Only the document as stored takes the claim's moves: one whose saves
+  // are being written has its store to come, which writes again, and one
+  // the preference no longer holds (another player's, a write refused)
+  // must not be written over it.
+  if (!mClaimOwed || !IsStored() || mClaimUser != mUserIndex) return;
+  const Layout layout(mDocument.get());
+  const Moves moves = PlanMoves(mDocument.get(), layout, mClaim, false);
+  // With no room, nothing moves until there is: the saves refuse it in
+  // a word.
+  if (moves.rowsMissing > 0) return;
+  if (ApplyMoves(mDocument.get(), layout, moves, mClaim, nullptr,
+                 [this](const TXmlNode* save) { MarkChanged(save); })) {
+    if (!Stage()) return;
+    mClaimStaged = true;
+  }
+  mClaimCarried = true;
+}
+
+void OSaveData::AfterWrite(bool written) {
+  if (!written && mBatches > 0) mBatchRefused = true;
+  if (written && mClaimCarried) mClaimOwed = false;
+  // Refused, the preference went back to what the file holds: so does
+  // the document the claim changed.
+  if (!written && mClaimStaged) Reload();
+  mClaimCarried = mClaimStaged = false;
 }
 
 str OSaveData::AsideName(int slot) {

@@ -41,6 +41,9 @@ class OSaveData {
   // with a message. Only the saves changed since the last store or read
   // are written anew and read back.
   bool Store();
+  // A number that changes whenever the current player's saves as stored
+  // may have changed: what was read off them before holds while it stands.
+  uint64_t GetVersion() const;
 
   // While one lives, stores reach the player's preferences but not the
   // disk, and the last to go writes them there at once: a game left and
@@ -55,7 +58,9 @@ class OSaveData {
     ~Batch();
     // Ends the batch now, writing what it stored unless another batch
     // still lives (that one writes it). Whether what it stored reached the
-    // disk; the player is not told.
+    // disk: false too when any write made while it lived was refused
+    // (an option's, say), which took its stores back. The player is not
+    // told.
     bool End();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
@@ -82,6 +87,9 @@ class OSaveData {
   // The name the autosave and quick-save slots go by: "Autosave", and the
   // string table's "quicksave".
   static str SlotName(int slot);
+  // Whether `name` shows nothing: only spaces of any script and characters
+  // that show nothing.
+  static bool IsBlankName(const str& name);
   // The slot, the autosave's or the quick save's, whose name `name` reads
   // as by its letters and digits alone ("Auto-save", "QUICK SAVE"): spaces
   // of any script and characters that show nothing count as nothing. -1
@@ -94,6 +102,26 @@ class OSaveData {
   // Such a name would read as a save the game moved aside.
   static str AsideMarkOf(const str& name);
 
+  // Whose saves a game has: those of its number and, for a game taken up
+  // from a save of no game known in the autosave or quick-save slot (an
+  // older build's game, continued), those of no game known in those two
+  // slots. No number: no game runs (a start from the title).
+  struct Owner {
+    int game = 0;
+    bool unnumbered = false;
+    // Whether a save of game `holder` (0: no game known) in `slot` is this
+    // game's own: the one rule the load window's rows, 'x', the saves into
+    // the two slots and their moves all go by.
+    bool Owns(int holder, int slot) const;
+  };
+  // Whether `slot` holds a save that is not `owner`'s own. With no game
+  // running, the two slots hold the last game's (Continue's and 'x''s, taken
+  // up as they are), and a save-window row another game's.
+  bool HoldsAnotherGamesSave(int slot, const Owner& owner);
+  // The save-window slot of `game`'s autosave or quick save (`kind`: its
+  // slot) kept aside while another game holds the slots; -1 for none.
+  static int KeptAsideSlot(int game, int kind);
+
   // What TakeSlotsFor would move: whether the autosave and the quick save
   // it finds are another game's (they move aside), and how many of those
   // would find no save-window slot.
@@ -102,24 +130,34 @@ class OSaveData {
     bool quick = false;
     int rowsMissing = 0;
   };
-  // Plans TakeSlotsFor(game) on the document as stored, with an autosave
-  // (`pendingAuto`) and a quick save (`pendingQuick`) of game `pending`
-  // standing in their slots as they will once written (a game left keeps
-  // itself as it goes, and a 't' waiting is made first). Changes nothing.
-  TakeOver PlanTakeSlotsFor(int game, int pending = 0, bool pendingAuto = false, bool pendingQuick = false);
-  // Makes the autosave and quick-save slots `game`'s (0 or a new number: a
-  // game no save carries). What they hold of another game moves to a save-
-  // window slot, named by AsideName and marked as that game's autosave or
-  // quick save; `game`'s own autosave and quick save kept aside come back,
-  // under their slot names, so a game not playing keeps one of each aside.
-  // Saves move as they were written; one store does it all, and deletes no
-  // save. A save marked as kept aside that no move can have made (a
-  // damaged document) loses its marker and stays a row of its own. The
-  // document then names `game` as the game started or loaded last, which
-  // Continue takes up. False (reported) when a save would find no slot or
-  // the store fails: then nothing changed. `follow`, when given, is a slot
-  // whose save is followed: it comes back as the slot that save is in now.
-  bool TakeSlotsFor(int game, int* follow = nullptr);
+  // Plans the moves of a start from `slot` (a new game: below 0) on the
+  // document as stored, with an autosave (`pendingAuto`) and a quick save
+  // (`pendingQuick`) of the game `leaving` standing in their slots as they
+  // will once written (a game left keeps itself as it goes, and a 't'
+  // waiting is made first). Before those are written the game left takes
+  // the slots, when another game's saves stand there, and the save chosen
+  // is followed to where that puts it. Changes nothing.
+  TakeOver PlanTakeSlotsFor(int slot, const Owner& leaving, bool pendingAuto, bool pendingQuick);
+  // Makes the autosave and quick-save slots `owner`'s (a new number: a
+  // game no save carries). What they hold that is not its own moves to a
+  // save-window slot, named by AsideName and, when numbered, marked as that
+  // game's autosave or quick save; the owner's own autosave and quick save
+  // kept aside come back, under their slot names, so a game not playing
+  // keeps one of each aside. Saves move as they were written; one store
+  // does it all, and deletes no save. A save marked as kept aside that no
+  // move can have made (a damaged document) loses its marker and stays a
+  // row of its own. The document then names the owner as the game started
+  // or loaded last, which Continue takes up. False (reported) when a save
+  // would find no slot or the store fails: then nothing changed. `follow`,
+  // when given, is a slot whose save is followed: it comes back as the
+  // slot that save is in now. The owner is claimed (Claim) either way.
+  bool TakeSlotsFor(const Owner& owner, int* follow = nullptr);
+  // The game played now is `owner`: until a write of the preferences lands
+  // with the slots and the last game as TakeSlotsFor(owner) makes them,
+  // every write carries those moves, whatever makes it (a save, an option,
+  // a player's name), so a move the disk refused is never lost. Dropped
+  // with a change of player.
+  void Claim(const Owner& owner);
   // The name the save of `slot` (the autosave or the quick save) takes when
   // it is moved aside for another game: which game, where it was saved and
   // which kind of save ("Game 3, Hall (quick)"), with " (2)", " (3)" ...
@@ -171,6 +209,16 @@ class OSaveData {
   bool KeepAside(const str& damaged, const TXmlNode& kept, int user);
   // Whether the document in memory is the current player's as stored.
   bool IsStored() const;
+  // Store's checks and the preference set, not yet written: false (the
+  // document read again) when a save would not read back, or the value
+  // could not be set.
+  bool Stage();
+  // Hooks BeforeWrite and AfterWrite to the current preferences.
+  void HookWrites();
+  // The write hooks (TPrefs::SetWriteHooks): the claim's moves made in the
+  // document before a write, and after it, what it settled.
+  void BeforeWrite();
+  void AfterWrite(bool written);
   // The document in memory is what is stored now; or it is no longer, and
   // `save`, when given, has to be written again.
   void MarkStored();
@@ -191,8 +239,19 @@ class OSaveData {
   // read back by the last store, or the text it was read from. A save
   // changed since has none.
   std::unordered_map<const TXmlNode*, str> mWritten;
-  int mBatches = 0;           // Batch objects alive
-  bool mBatchStored = false;  // a store waits for the last of them
+  int mBatches = 0;            // Batch objects alive
+  bool mBatchStored = false;   // a store waits for the last of them
+  bool mBatchRefused = false;  // a write made while they live was refused
+  // The game claimed (Claim), for player mClaimUser; owed until a write
+  // lands whose document holds its moves. mClaimCarried: the write under
+  // way carries them; mClaimStaged: it carries a document the claim
+  // changed, which a refusal leaves to be read again.
+  Owner mClaim;
+  int mClaimUser = -2;
+  bool mClaimOwed = false;
+  bool mClaimCarried = false;
+  bool mClaimStaged = false;
+  TPrefs* mHookedPrefs = nullptr;
   int mListenerId = 0;
   static OSaveData* sInstance;
 };

@@ -180,7 +180,16 @@ void TPrefs::ReadValues(const TXmlNode& root, bool report) {
   }
 }
 
+void TPrefs::SetWriteHooks(std::function<void()> before, std::function<void(bool)> after) {
+  mBeforeWrite = std::move(before);
+  mAfterWrite = std::move(after);
+}
+
 bool TPrefs::Flush() {
+  // Asked for by the hook before a write: what it set goes with that one.
+  if (mWriting) return true;
+  mWriting = true;
+  if (mBeforeWrite) mBeforeWrite();
   const bool written = Write();
   // Written, the file holds every value; refused, a value that must not
   // outlive a refused write is the file's again.
@@ -196,6 +205,8 @@ bool TPrefs::Flush() {
       mStamps[unwritten.first] = ++sLastStamp;
     }
   mUnwritten.clear();
+  mWriting = false;
+  if (mAfterWrite) mAfterWrite(written);
   return written;
 }
 

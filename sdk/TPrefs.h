@@ -9,6 +9,7 @@
 // the store never writes over it.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -55,6 +56,10 @@ class TPrefs {
   // Later players move down one index; a bad index is ignored.
   void DeleteUser(int user);
   bool Flush();
+  // Heard around every write of the file, whatever asks for it: `before`
+  // may set values (without flushing) that must go with the next write
+  // made, and `after` hears whether it landed. Empty functions for none.
+  void SetWriteHooks(std::function<void()> before, std::function<void(bool written)> after);
 
   const str& GetPath() const { return mPath; }
   Damage GetDamage() const { return mDamage; }
@@ -81,6 +86,9 @@ class TPrefs {
   // By user and key, the values set by SetStrIfWritten since the last
   // write that landed: what the file holds for each (nothing: no value).
   std::map<std::pair<int, str>, std::optional<str>> mUnwritten;
+  std::function<void()> mBeforeWrite;
+  std::function<void(bool)> mAfterWrite;
+  bool mWriting = false;  // within Flush, so the hooks never flush again
   void Load();
   // Writes the file; Flush settles mUnwritten by the outcome.
   bool Write();

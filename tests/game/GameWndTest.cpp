@@ -735,7 +735,7 @@ TEST_F(GameWndTest, WithNoRoomToKeepTheSlotsAsideNoOtherGameStarts) {
         started = mWnd->StartGame(-1);
         break;
       case kLeaveForLoad:
-        started = GGameWnd::HasRoomToTakeOverSaveSlots(2, a);
+        started = GGameWnd::HasRoomToTakeOverSaveSlots(2, mWnd, true);
         break;
     }
     EXPECT_EQ(started, c.starts);
@@ -787,15 +787,85 @@ TEST_F(GameWndTest, AnotherGamesSavesInTheSlotsAreMovedAsideOrTheSaveRefused) {
       EXPECT_FALSE(OSaveData::HasSave(autosave ? 1 : 0));
     }
   }
-  // Taken up from an older build's autosave, the game writes over it and
-  // over that build's quick save, as that build did.
+  // Taken up from an older build's autosave (Continue, from the title),
+  // the game writes over it and over that build's quick save, as that
+  // build did.
   mWnd->SaveGame(0, "Autosave", true);
   str kept = data->FindSave(0)->AsString();
   kept.replace(kept.find(str::format(" game=\"%d\"", mWnd->GetGameId())),
                str::format(" game=\"%d\"", mWnd->GetGameId()).size(), "");
   prefs->SetStr("save", "<save_data>" + kept + R"(<save save_name="Quick save" ind="1"/></save_data>)", 0);
-  ASSERT_TRUE(mWnd->LoadGame(0));
+  delete mWnd;
+  mWnd = MakeWindow();
+  ASSERT_TRUE(mWnd->StartGame(0));
   EXPECT_TRUE(mWnd->SaveGame(1, "quicksave", true));
+  EXPECT_TRUE(mWnd->SaveGame(0, "Autosave", true));
+  EXPECT_EQ(SaveSlots(), (std::vector<str>{"1:quicksave", "0:Autosave"}));
+}
+
+// 'x' is the quick load of the game on screen, whatever the quick-save
+// slot holds: its own quick save there, or kept aside in a row while
+// another game's saves stand in the slots (their move refused), which
+// brings its saves back; another game's quick save, numbered or an older
+// build's, is not its own, and 'x' then has none to load.
+TEST_F(GameWndTest, QuickLoadTakesUpTheGamesOwnQuickSaveWhereverItIsKept) {
+  Play();
+  const int a = mWnd->GetGameId();
+  OFlagsRegistry::GetInstance()->SetValue("at", "quick save");
+  mWnd->OnKeyDown('t', 0);
+  OSaveData* data = OSaveData::GetInstance();
+  const str quick = data->FindSave(1)->AsString();
+  const str aside = data->AsideName(1);
+  // Another game's saves in the slots: numbered (game 99), or an older
+  // build's, of no game known.
+  for (const char* other : {" game=\"99\"", ""}) {
+    SCOPED_TRACE(*other ? "game 99" : "an older build's");
+    str theirs = quick;
+    theirs.replace(theirs.find(str::format(" game=\"%d\"", a)), str::format(" game=\"%d\"", a).size(), other);
+    str kept = quick;
+    kept.replace(kept.find("ind=\"1\""), 7, "ind=\"2\" aside=\"1\"");
+    kept.replace(kept.find("save_name=\""), str("save_name=\"" + OSaveData::SlotName(1)).size(),
+                 "save_name=\"" + aside);
+    OUsersManager::GetInstance()->GetPrefs()->SetStr("save", "<save_data>" + theirs + kept + "</save_data>", 0);
+    OFlagsRegistry::GetInstance()->SetValue("at", "later");
+    OPopupQueue::GetInstance()->LeaveGame();
+    mWnd->OnKeyDown('x', 0);
+    EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("at"), "quick save");
+    EXPECT_EQ(mWnd->GetGameId(), a);
+    EXPECT_EQ(data->GetGameId(1), a) << "its quick save is not back in its slot";
+    EXPECT_EQ(data->GetSaveNames().size(), 3u) << "the other game's quick save was not kept aside";
+    Beat(GScene::kFadeTicks);
+    // Kept nowhere of its own, the other game's is not taken up.
+    OUsersManager::GetInstance()->GetPrefs()->SetStr("save", "<save_data>" + theirs + "</save_data>", 0);
+    OFlagsRegistry::GetInstance()->SetValue("at", "later");
+    OPopupQueue::GetInstance()->LeaveGame();
+    mWnd->OnKeyDown('x', 0);
+    EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("at"), "later");
+    EXPECT_EQ(OPopupQueue::GetInstance()->GetPending(), (std::deque<str>{"There is no quick save to load"}));
+  }
+}
+
+// A game taken up from an older build's save in the two slots (Continue)
+// has those saves as its own as long as it plays on: loading its own
+// saves ('x' here) keeps them so, and the autosave of its leave writes
+// over the older build's, which is never kept aside as another game's.
+TEST_F(GameWndTest, AGameTakenUpFromAnOlderBuildsSaveKeepsItThroughItsOwnLoads) {
+  Play();
+  mWnd->SaveGame(0, "Autosave", true);
+  str old = OSaveData::GetInstance()->FindSave(0)->AsString();
+  const str number = str::format(" game=\"%d\"", mWnd->GetGameId());
+  old.replace(old.find(number), number.size(), "");
+  str oldQuick = old;
+  oldQuick.replace(oldQuick.find("ind=\"0\""), 7, "ind=\"1\"");
+  OUsersManager::GetInstance()->GetPrefs()->SetStr("save", "<save_data>" + old + oldQuick + "</save_data>", 0);
+  delete mWnd;
+  mWnd = MakeWindow();
+  ASSERT_TRUE(mWnd->StartGame(GGameWnd::kQuickSaveSlot));
+  Beat(GScene::kFadeTicks);
+  mWnd->OnKeyDown('t', 0);
+  mWnd->OnKeyDown('x', 0);
+  Beat(GScene::kFadeTicks);
+  EXPECT_EQ(mWnd->GetOwner().unnumbered, true);
   EXPECT_TRUE(mWnd->SaveGame(0, "Autosave", true));
   EXPECT_EQ(SaveSlots(), (std::vector<str>{"1:quicksave", "0:Autosave"}));
 }

@@ -119,8 +119,8 @@ TEST_F(MenuWindowsTest, SaveSliderReachesEveryEntryAndTheWindowOpensOnAFreeOne) 
 // save, and the window stays with the name typed: a name that reads as the
 // autosave's or the quick save's, or as a save the game moved aside (it
 // would pass for the game's own in Load game), and, with every one of the
-// 1000 slots taken, a name with no row chosen to write over. An empty name
-// saves nothing and says nothing.
+// 1000 slots taken, a name with no row chosen to write over. An empty name,
+// or one that shows nothing, saves nothing and says nothing.
 TEST_F(MenuWindowsTest, SaveRefusesInAWordWhatItCannotSave) {
   TStringTable* strings = TPlatform::GetInstance()->GetStringTable();
   NameQuickSave();
@@ -143,6 +143,12 @@ TEST_F(MenuWindowsTest, SaveRefusesInAWordWhatItCannotSave) {
     const char* told;  // null: nothing
   } cases[] = {
       {full, "", nullptr},
+      // A name that shows nothing is no name.
+      {full, " ", nullptr},
+      {full, "   ", nullptr},
+      {full, "\u00a0\u3000\u2003", nullptr},
+      {full, "\u200b\u2060\ufeff", nullptr},
+      {full, " .", "choose a row"},
       {full, "Mine", "choose a row"},
       {full, "Quick saves", "choose a row"},
       {full, "Quick save", "reserved: Quick save"},

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "ShellTestUtil.h"
 #include "game/ONotices.h"
@@ -175,7 +176,7 @@ TEST_F(SaveDataTest, ADamagedAsideMarkerCostsOnlyItsOwnSave) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     prefs()->SetStr("save", "<save_data>" + c.saves + "</save_data>", 0);
-    ASSERT_TRUE(OSaveData::GetInstance()->TakeSlotsFor(c.game));
+    ASSERT_TRUE(OSaveData::GetInstance()->TakeSlotsFor({c.game, false}));
     OSaveData::GetInstance()->Reload();
     EXPECT_EQ(rows(), c.after);
     // What the move stored is the document as it stands, whole.
@@ -359,6 +360,106 @@ TEST_F(SaveDataTest, ABatchWritesItsStoresOnce) {
   EXPECT_EQ(OSaveData::GetInstance()->FindSave(5), nullptr);
   EXPECT_EQ(ONotices::GetPendingCount(), 1u);
   EXPECT_EQ(ONotices::PeekText(), "The game could not be saved");
+}
+
+// A write refused while a batch lives (an option's, say) took back what
+// the batch had stored by then: the batch answers false even when its own
+// write lands afterwards, and the saves are the disk's.
+TEST_F(SaveDataTest, ABatchAnswersFalseWhenAWriteWithinItWasRefused) {
+  const str path = prefs()->GetPath();
+  const str blocker = path + ".tmp";
+  Save(2, "before");
+  const str kept = Pref(0);
+  {
+    OSaveData::Batch batch;
+    Save(3, "held");
+    ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+    EXPECT_FALSE(prefs()->SetInt("musiclevel", 500, 0, true));
+    rmdir(blocker.c_str());
+    EXPECT_FALSE(batch.End());
+  }
+  EXPECT_EQ(TPrefs::ReadOnly(path.substr(0, path.rfind('/'))).GetStr("save", "(unset)", 0), kept);
+  EXPECT_EQ(OSaveData::GetInstance()->FindSave(3), nullptr);
+  // The next batch starts clean.
+  OSaveData::Batch batch;
+  Save(4, "landed");
+  EXPECT_TRUE(batch.End());
+}
+
+// Whose a save is, by one rule: a game's number, or, for a game taken up
+// from an older build's save in the autosave or quick-save slot, a save of
+// no game known there. With no game running, the two slots are the last
+// game's and a row is another game's.
+TEST_F(SaveDataTest, OneRuleTellsWhoseASaveIs) {
+  prefs()->SetStr("save",
+                  R"(<save_data><save save_name="Autosave" ind="0"/><save save_name="Quick save" ind="1" game="4"/>)"
+                  R"(<save save_name="Mine" ind="2" game="3"/><save save_name="Old" ind="3"/></save_data>)",
+                  0);
+  OSaveData* data = OSaveData::GetInstance();
+  const struct {
+    OSaveData::Owner owner;
+    bool another[5];  // by slot; 4 is empty
+  } cases[] = {
+      {{0, false}, {false, false, true, true, false}},
+      {{3, false}, {true, true, false, true, false}},
+      {{4, false}, {true, false, true, true, false}},
+      {{3, true}, {false, true, false, true, false}},
+  };
+  for (const auto& c : cases)
+    for (int slot = 0; slot < 5; ++slot)
+      EXPECT_EQ(data->HoldsAnotherGamesSave(slot, c.owner), c.another[slot])
+          << "game " << c.owner.game << (c.owner.unnumbered ? " (older build's)" : "") << ", slot " << slot;
+}
+
+// The slots taken by a game while the disk refuses are claimed: the next
+// write that lands carries the moves and the last game, whatever makes it,
+// and a write after that has nothing left to carry.
+TEST_F(SaveDataTest, MovesTheDiskRefusedGoWithTheNextWriteThatLands) {
+  const str path = prefs()->GetPath();
+  const str blocker = path + ".tmp";
+  auto onDisk = [&path] { return TPrefs::ReadOnly(path.substr(0, path.rfind('/'))).GetStr("save", "", 0); };
+  // Game 2 holds the slots; game 1's autosave and quick save are kept aside.
+  const str document =
+      R"(<save_data last_game="2"><save save_name="Autosave" ind="0" game="2"/>)"
+      R"(<save save_name="Quick save" ind="1" game="2"/>)"
+      R"x(<save save_name="Game 1, Somewhere (auto)" ind="2" game="1" aside="0"/>)x"
+      R"x(<save save_name="Game 1, Somewhere (quick)" ind="3" game="1" aside="1"/></save_data>)x";
+  // Each save keeps its place in the document as it moves.
+  const str taken =
+      R"x(<save_data last_game="1"><save save_name="Game 2, Somewhere (auto)" ind="2" game="2" aside="0"/>)x"
+      R"x(<save save_name="Game 2, Somewhere (quick)" ind="3" game="2" aside="1"/>)x"
+      R"(<save save_name="Autosave" ind="0" game="1"/><save save_name=")" + OSaveData::SlotName(1) +
+      R"(" ind="1" game="1"/></save_data>)";
+  const struct {
+    const char* what;
+    std::function<bool()> write;
+  } writes[] = {
+      {"an option", [this] { return prefs()->SetInt("musiclevel", 400, 0, true); }},
+      {"a save by name", [] {
+         OSaveData::GetInstance()->CreateSave(5, "Named", 1);
+         return OSaveData::GetInstance()->Store();
+       }},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.what);
+    prefs()->SetStr("save", document, 0);
+    ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+    EXPECT_FALSE(OSaveData::GetInstance()->TakeSlotsFor({1, false}));
+    EXPECT_FALSE(w.write());
+    rmdir(blocker.c_str());
+    EXPECT_EQ(Compact(onDisk()), Compact(document));
+    EXPECT_EQ(Compact(Pref(0)), Compact(document)) << "the saves in memory are not the disk's";
+    ASSERT_TRUE(w.write());
+    str expected = Compact(taken);
+    if (str(w.what) == "a save by name")
+      expected.insert(expected.size() - str("</save_data>").size(),
+                      R"(<save save_name="Named" ind="5" game="1"/>)");
+    EXPECT_EQ(Compact(onDisk()), expected);
+    EXPECT_EQ(Compact(Pref(0)), expected);
+    // Settled: a hand's edit stays as it is through the next write.
+    prefs()->SetStr("save", document, 0);
+    EXPECT_EQ(Compact(onDisk()), Compact(document));
+  }
 }
 
 TEST_F(SaveDataTest, APlayerChangeNeverWritesOnePlayersSlotsOverAnothers) {
