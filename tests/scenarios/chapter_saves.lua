@@ -1,12 +1,14 @@
 -- The kept chapter saves still load: each, put in place of the player's
--- save data and quick-loaded with "x", brings back the scene and the item
--- in hand it was written with.
+-- save data at the title and taken up by Continue (the saves of an older
+-- build, its newest the chapter's quick save), brings back the scene and
+-- the item in hand it was written with.
 
 local demo = require("lib.demo")
 local story = require("lib.story")
+local saves = require("lib.saves")
 
-demo.start_new_game()
-demo.close_hints()
+if top_modal() == "entername" then demo.enter_name() end
+tick(10)
 local chapters = {{"attic", "ring"}, {"range", "tin_medal"}, {"tower", "sun_disc"},
                   {"herb_garden", "herb_bundle"}, {"tower", "tower_key"}, {"lab"}, {"1_2_0"}, {"harbour"},
                   {"living_room"}}
@@ -14,9 +16,10 @@ for n, want in ipairs(chapters) do
   local f = assert(io.open(story.path(n), "rb"))
   local document = f:read("*a")
   f:close()
+  if top_modal() == "thegame" then saves.to_menu() end
   local before = reports()
   set_save_document(document)
-  key("x")
+  saves.continue()
   demo.wait_active(want[1])
   assert(held() == want[2], "chapter " .. n .. ": held " .. tostring(held()))
   assert(reports() == before, "chapter " .. n .. " loads without a complaint")

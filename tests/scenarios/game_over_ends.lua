@@ -1,7 +1,9 @@
 -- Every way to an end shows its own screen, and only the attic's skylight
 -- ends the story. A new game climbs out too early: "Not yet", no story told.
 -- Then the story's ninth chapter (every game won, the magics earned, kept
--- by the demo story's play) is loaded with "x", and each hazard is let run
+-- by the demo story's play, an older build's saves found in the player's
+-- file at the title, which the new game keeps aside in Load game) is loaded
+-- from Load game, and each hazard is let run
 -- out, each on its own screen in the world where it runs out, none telling
 -- the story; last the skylight tells it. Each screen is read by its sky,
 -- which scripts/make-game-over-art.sh paints in a colour of its own, and its
@@ -10,6 +12,7 @@
 local demo = require("lib.demo")
 local story = require("lib.story")
 local walk = require("lib.walk")
+local saves = require("lib.saves")
 local pond = require("lib.pond")
 local sm = require("lib.story_magic")
 
@@ -67,11 +70,13 @@ local function wake(where)
   demo.close_hints()
 end
 
-demo.start_new_game()
+if top_modal() == "entername" then demo.enter_name() end
+tick(10)
 local f = assert(io.open(story.path(9), "rb"))
 set_save_document(f:read("*a")) -- the ninth chapter's quick save, for later
 f:close()
 player_only()
+demo.start_new_game()
 demo.close_hints()
 
 -- Too early: a new game's player climbs out of the skylight.
@@ -89,8 +94,19 @@ until_scene("end_poison")
 shows("end_poison", "home", "poison", false)
 wake("living_room")
 
--- The ninth chapter: every game won.
-key("x")
+-- The ninth chapter: every game won. Its quick save, of no game number,
+-- was kept aside as the new game began.
+key("escape")
+local rows = saves.listed("load")
+local row
+for i, name in ipairs(rows) do
+  if name:find(string_table("save_earlier_game"), 1, true) == 1 and name:find("(quick)", 1, true) then
+    row = i - 1
+  end
+end
+assert(row, "the ninth chapter is not listed: " .. table.concat(rows, "|"))
+demo.click_on("load" .. row)
+demo.click_on("load" .. row)
 demo.wait_active("living_room")
 demo.close_hints()
 assert(task("win_the_games"), "the games are won")

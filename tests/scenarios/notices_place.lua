@@ -6,16 +6,9 @@
 -- From the story's seventh chapter, saved on the Vethra's spire.
 
 local demo = require("lib.demo")
-local story = require("lib.story")
 local sm = require("lib.story_magic")
 
-demo.start_new_game()
-local f = assert(io.open(story.path(7), "rb"))
-set_save_document(f:read("*a"))
-f:close()
-player_only()
-key("x")
-demo.wait_active("1_2_0")
+require("lib.chapter_game")(7, "1_2_0")
 
 local no_way = string_table("hint_vethra_no_way")
 local function told(words)

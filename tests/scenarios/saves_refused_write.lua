@@ -1,11 +1,13 @@
 -- A save the disk refuses is kept nowhere. With the preferences' writes
 -- refused, each way of saving tells the player the game could not be
--- saved: 't', a save in a new row, a write over a chosen row, "Main menu"
--- (asked first, then Yes) and a load of another game (asked first: No
--- stays, Yes loads). Once the disk takes writes again, Load game lists
--- what it did before, Continue and 'x' take up the saves that landed, and
--- the next writes that land (the options') put nothing of the refused
--- save on disk.
+-- saved: 't' in play, a save in a new row and a write over a chosen row at
+-- once over the Escape menu, "Main menu" (asked first, then Yes) and a
+-- load of another game (asked first: No stays, Yes loads). Once the disk
+-- takes writes again, Load game lists what it did before, Continue and 'x'
+-- take up the saves that landed, and the next writes that land (the
+-- options') put nothing of the refused save on disk. After the refused
+-- switch, the next write that lands carries the moves the disk refused, so
+-- 'x' and Continue follow the game loaded.
 
 local demo = require("lib.demo")
 local walk = require("lib.walk")
@@ -37,6 +39,19 @@ local function told(key)
              400, key)
 end
 local function told_not_saved() told("hint_game_not_saved") end
+-- A save asked for in the save window is told at once, over the Escape
+-- menu the window closes onto, and not again once play goes on.
+local function told_over_menu()
+  tick_until(function() return top_modal() == "notice" end, 5, "the notice")
+  assert(text("notice_text") == string_table("hint_game_not_saved"), tostring(text("notice_text")))
+  demo.click_on("notice_ok")
+  tick(1)
+  assert(top_modal() == "localmenu", "not over the Escape menu: " .. tostring(top_modal()))
+  back_to_game()
+  tick(60)
+  assert(not (window("popup") == "shown" and text("popup_text") == string_table("hint_game_not_saved")),
+         "told twice")
+end
 -- Two writes that land and carry no save: autosaves off, then on again.
 local function two_writes()
   saves.toggle_autosave()
@@ -64,8 +79,7 @@ local cases = {
     open_save_window()
     type_text("Told failed")
     key("enter")
-    back_to_game()
-    told_not_saved()
+    told_over_menu()
   end},
   {what = "a write over Trip", save = function()
     open_save_window()
@@ -77,8 +91,7 @@ local cases = {
     tick(2)
     assert(top_modal() == "yesno", tostring(top_modal()))
     demo.click_on("yes")
-    back_to_game()
-    told_not_saved()
+    told_over_menu()
   end},
 }
 for _, case in ipairs(cases) do
@@ -126,7 +139,6 @@ key("t")
 tick(2)
 walk.to("hall")
 kept = save_document()
-local b_rows = listed()
 saves.refuse_writes(true)
 local function choose_trip()
   key("escape")
@@ -163,14 +175,32 @@ demo.wait_active("living_room")
 assert(held() == "lamp", "Yes did not load A: " .. tostring(held()))
 saves.refuse_writes(false)
 assert(save_document() == kept and pref("save", 0) == kept, "the switch: the saves changed")
+-- The next write that lands (the options' here) carries the moves the disk
+-- refused: A takes its slots back and is the game played last, and B's
+-- saves wait in Load game as they last landed, its refused autosave kept
+-- nowhere.
+local a = kept:match('save_name="Trip" ind="%d+" game="(%d+)"')
+local b = kept:match('save_name="Autosave" ind="0" game="(%d+)"')
+local function count(doc, game)
+  local _, n = doc:gsub('<save [^>]*game="' .. game .. '"', "")
+  return n
+end
 two_writes()
-assert(pref("save", 0) == kept, "the switch: a later write put a refused save on disk")
--- 'x' is A's quick load; B's quick save in the slot is not A's.
+local moved = pref("save", 0)
+assert(moved == save_document(), "the saves in memory are not the disk's")
+assert(moved:find('<save_data last_game="' .. a .. '"', 1, true), "A is not the last game")
+assert(moved:match('ind="0" game="(%d+)"') == a and moved:match('ind="1" game="(%d+)"') == a, "A's slots")
+assert(count(moved, a) == count(kept, a) and count(moved, b) == count(kept, b), "a save lost or doubled")
+local b_auto = string.format("Game %s, %s (auto)", b, string_table("place_living_room"))
+assert(listed():find(b_auto, 1, true), "B's autosave as it landed: " .. listed())
+-- 'x' is A's quick load: its own quick save, back in its slot.
+walk.to("hall")
 key("x")
-told("hint_no_quick_save")
-assert(held() == "lamp", "x switched games: " .. tostring(held()))
--- B is the game kept last: Continue takes it up where it last landed, and
--- Load game lists B's rows as they were.
+demo.wait_active("living_room")
+assert(held() == "lamp", "x: " .. tostring(held()))
+demo.close_hints()
+-- Left while the disk refuses, A is still the game the disk holds last:
+-- Continue takes it up where it last landed.
 saves.refuse_writes(true)
 key("escape")
 demo.click_on("btn_MainMenu")
@@ -180,5 +210,4 @@ saves.at_title()
 saves.refuse_writes(false)
 saves.continue()
 demo.wait_active("living_room")
-assert(held() == nil, "Continue did not take B up: " .. tostring(held()))
-assert(listed() == b_rows, "B's rows: " .. listed())
+assert(held() == "lamp", "Continue did not take A up: " .. tostring(held()))
