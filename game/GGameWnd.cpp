@@ -946,31 +946,33 @@ str GGameWnd::saveGameOnLeaving() {
   // The save made now is the one a mission asked for too: a second one,
   // made by a load that follows, would not be the game as it was left.
   mAutosaveRequested = false;
-  if (autosaveOff) {
-    // The player chose no autosaves: nothing is written behind their back
-    // and the script asks before the game is left. Only the moves this
-    // game's start or load could not make are made, so that Continue takes
-    // up the game played last; a load that follows makes its own.
-    if (mLeavingFor < 0) data->TakeSlotsFor(GetOwner());
-    const bool kept = batch.End();
-    if (!kept) ONotices::Push(kNotSavedKey, "The game could not be saved");
-    if (mLeavingFor >= 0) mPreparedLoad = {mLeavingFor, kept ? chosen : mLeavingFor, 0, data->GetVersion()};
-    return kLeaveAutosaveOffKey;
-  }
-  // Made wherever play stands (a fade, a game, an end screen), as the
-  // missions' autosaves are: every save names a scene the load can build.
-  if (!SaveGame(kAutosaveSlot, OSaveData::SlotName(kAutosaveSlot), true)) return kLeaveNotSavedKey;
-  if (mLeavingFor >= 0) PrepareLoad(chosen);
-  if (batch.End()) {
+  // The player chose no autosaves: nothing is written behind their back,
+  // and the script asks before the game is left. Only the moves this
+  // game's start or load could not make are made, so that Continue takes
+  // up the game played last; a load that follows makes its own. Else the
+  // game is kept as it is left, wherever play stands (a fade, a game, an
+  // end screen), as the missions' autosaves are: every save names a scene
+  // the load can build.
+  if (autosaveOff && mLeavingFor < 0) data->TakeSlotsFor(GetOwner());
+  const bool saved = !autosaveOff && SaveGame(kAutosaveSlot, OSaveData::SlotName(kAutosaveSlot), true);
+  if (saved && mLeavingFor >= 0) PrepareLoad(chosen);
+  const bool kept = batch.End();
+  if (saved && kept) {
     mPreparedLoad.version = data->GetVersion();
     return "";
   }
-  // Every store of the leave went back, the load's moves among them: this
-  // game is still the one played.
-  mPreparedLoad = PreparedLoad();
-  data->Claim(GetOwner());
-  OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
-  return kLeaveNotSavedKey;
+  if (!kept) {
+    // Every store of the leave went back, the load's moves among them:
+    // this game is still the one played, and the save chosen where it was.
+    data->Claim(GetOwner());
+    chosen = mLeavingFor;
+    if (autosaveOff)
+      ONotices::Push(kNotSavedKey, "The game could not be saved");
+    else
+      OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
+  }
+  mPreparedLoad = mLeavingFor >= 0 ? PreparedLoad{mLeavingFor, chosen, 0, data->GetVersion()} : PreparedLoad();
+  return autosaveOff ? kLeaveAutosaveOffKey : kLeaveNotSavedKey;
 }
 
 void GGameWnd::PrepareLoad(int slot) {

@@ -411,6 +411,43 @@ TEST_F(SaveDataTest, OneRuleTellsWhoseASaveIs) {
           << "game " << c.owner.game << (c.owner.unnumbered ? " (older build's)" : "") << ", slot " << slot;
 }
 
+// Left for another game's save that stands in slot 0 (its move refused
+// earlier), a game takes the slots before it writes its autosave there,
+// and the load then takes them back: the room counted is what those moves
+// need, the rows the game left frees as its own come back counted too.
+TEST_F(SaveDataTest, ALeaveThatTakesTheSlotsFirstIsCountedAsItWillBeMade) {
+  // Game 2 holds the slots; game 1 plays, kept aside or not.
+  auto document = [](bool keptAside, int free) {
+    str doc = R"(<save_data><save save_name="Autosave" ind="0" game="2"/><save save_name="Quick save" ind="1" game="2"/>)";
+    int row = OSaveData::kFirstWindowSlot;
+    if (keptAside) {
+      doc += str::format(R"x(<save save_name="Game 1, Somewhere (auto)" ind="%d" game="1" aside="0"/>)x", row++);
+      doc += str::format(R"x(<save save_name="Game 1, Somewhere (quick)" ind="%d" game="1" aside="1"/>)x", row++);
+    }
+    for (; row <= OSaveData::kLastSlot - free; ++row)
+      doc += str::format(R"(<save save_name="Old %d" ind="%d" game="98"/>)", row, row);
+    return doc + "</save_data>";
+  };
+  const struct {
+    bool keptAside;
+    int free;
+    int missing;
+  } cases[] = {
+      // Game 1's two rows are freed as they come back, and taken again.
+      {true, 0, 0},
+      // Game 2's two saves need two rows before game 1's autosave goes.
+      {false, 1, 1},
+      {false, 2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(str::format("%s, %d free", c.keptAside ? "kept aside" : "none aside", c.free));
+    prefs()->SetStr("save", document(c.keptAside, c.free), 0);
+    EXPECT_EQ(OSaveData::GetInstance()->PlanTakeSlotsFor(OSaveData::kAutosaveSlot, {1, false}, true, false)
+                  .rowsMissing,
+              c.missing);
+  }
+}
+
 // The slots taken by a game while the disk refuses are claimed: the next
 // write that lands carries the moves and the last game, whatever makes it,
 // and a write after that has nothing left to carry.
