@@ -19,33 +19,12 @@ local function open_save_window()
   tick(2)
   assert(top_modal() == "save", tostring(top_modal()))
 end
-local function back_to_game()
-  tick(2)
-  if top_modal() == "localmenu" then demo.click_on("btn_Resume") end
-  tick(2)
-  assert(top_modal() == "thegame", tostring(top_modal()))
-end
--- The rows Load game lists, from play.
-local function listed()
-  key("escape")
-  local names = saves.listed("load")
-  demo.click_on("btn_Cancel")
-  back_to_game()
-  return table.concat(names, "|")
-end
--- Words still up from an earlier save go first.
-local function told(key)
-  tick_until(function() return window("popup") == "shown" and text("popup_text") == string_table(key) end,
-             400, key)
-end
+local back_to_game, listed, told = saves.back_to_game, saves.listed_in_play, saves.told
 local function told_not_saved() told("hint_game_not_saved") end
 -- A save asked for in the save window is told at once, over the Escape
 -- menu the window closes onto, and not again once play goes on.
 local function told_over_menu()
-  tick_until(function() return top_modal() == "notice" end, 5, "the notice")
-  assert(text("notice_text") == string_table("hint_game_not_saved"), tostring(text("notice_text")))
-  demo.click_on("notice_ok")
-  tick(1)
+  saves.noticed("hint_game_not_saved", 5)
   assert(top_modal() == "localmenu", "not over the Escape menu: " .. tostring(top_modal()))
   back_to_game()
   tick(60)
@@ -141,21 +120,9 @@ walk.to("hall")
 kept = save_document()
 saves.refuse_writes(true)
 local function choose_trip()
-  key("escape")
-  demo.click_on("btn_Load")
-  tick(10)
-  assert(top_modal() == "load", tostring(top_modal()))
-  for i = 0, 4 do
-    if text("load" .. i) == "Trip" then
-      demo.click_on("load" .. i)
-      demo.click_on("load" .. i)
-      tick(1)
-      assert(top_modal() == "yesnobox", "no question: " .. tostring(top_modal()))
-      assert(text("leave_question") == string_table("leave_not_saved"), tostring(text("leave_question")))
-      return
-    end
-  end
-  error("Trip is not listed")
+  saves.load_row("Trip")
+  assert(top_modal() == "yesnobox", "no question: " .. tostring(top_modal()))
+  assert(text("leave_question") == string_table("leave_not_saved"), tostring(text("leave_question")))
 end
 choose_trip()
 demo.click_on("no")
@@ -168,9 +135,7 @@ assert(save_document() == kept, "No: the saves changed")
 choose_trip()
 demo.click_on("yes")
 -- A's moves of the autosave and quick-save slots are refused too, in a word.
-tick_until(function() return top_modal() == "notice" end, 100, "the notice")
-assert(text("notice_text") == string_table("hint_game_not_saved"), tostring(text("notice_text")))
-demo.click_on("notice_ok")
+saves.noticed("hint_game_not_saved")
 demo.wait_active("living_room")
 assert(held() == "lamp", "Yes did not load A: " .. tostring(held()))
 saves.refuse_writes(false)

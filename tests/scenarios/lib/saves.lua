@@ -97,6 +97,57 @@ function saves.listed(modal)
   return names
 end
 
+-- From the Escape menu, or a window closed onto it, back to play.
+function saves.back_to_game()
+  tick(2)
+  if top_modal() == "localmenu" then demo.click_on("btn_Resume") end
+  tick(2)
+  assert(top_modal() == "thegame", tostring(top_modal()))
+end
+
+-- The rows Load game lists, from play and back, joined by "|".
+function saves.listed_in_play()
+  key("escape")
+  local names = saves.listed("load")
+  demo.click_on("btn_Cancel")
+  saves.back_to_game()
+  return table.concat(names, "|")
+end
+
+-- From play, Escape and Load game, and the row named `name` chosen by two
+-- clicks.
+function saves.load_row(name)
+  key("escape")
+  demo.click_on("btn_Load")
+  tick(10)
+  assert(top_modal() == "load", tostring(top_modal()))
+  for i = 0, 4 do
+    if text("load" .. i) == name then
+      demo.click_on("load" .. i)
+      demo.click_on("load" .. i)
+      tick(1)
+      return
+    end
+  end
+  error(name .. " is not listed", 2)
+end
+
+-- The popup says the words of the string key `key` (words still up from
+-- an earlier save go first).
+function saves.told(key)
+  tick_until(function() return window("popup") == "shown" and text("popup_text") == string_table(key) end,
+             400, key)
+end
+
+-- The notice up over the screen, within `ticks` (100 by default), says
+-- the words of the string key `key`; OK.
+function saves.noticed(key, ticks)
+  tick_until(function() return top_modal() == "notice" end, ticks or 100, "the notice")
+  assert(text("notice_text") == string_table(key), tostring(text("notice_text")))
+  demo.click_on("notice_ok")
+  tick(1)
+end
+
 -- The row (from 0) and the name of the last of `names` (rows of a load
 -- window, in order) that a save moved aside for another game took in the
 -- place of the string key `place`; nil when none.

@@ -1,0 +1,145 @@
+-- A game on screen beside another game's saves. Game B loads game A's
+-- "Trip" while the disk refuses writes: A plays, and the autosave and
+-- quick-save slots still hold B's saves. Load game's rows "Autosave" and
+-- "Quick save" are then B's: choosing one leaves A as any switch does.
+-- With the disk back, A is kept aside in its autosave, in the one write
+-- that makes the load's moves, and nothing is asked; with the disk still
+-- refusing, the player is asked first, and Yes loads B. 'x' in A takes up
+-- A's own quick save, kept aside in Load game, whether the disk refuses or
+-- not. With autosaves off, Main menu from A writes the moves the disk
+-- refused, so Continue takes up A, the game played last, not B.
+
+local demo = require("lib.demo")
+local walk = require("lib.walk")
+local saves = require("lib.saves")
+
+local quick = string_table("quicksave")
+
+-- Game A: the lamp, "Trip" and a quick save in the living room; Main menu
+-- keeps it in its autosave there.
+saves.new_game_with_lamp()
+key("escape")
+demo.click_on("btn_Save")
+tick(2)
+type_text("Trip")
+key("enter")
+saves.back_to_game()
+key("t")
+tick(2)
+saves.to_menu()
+-- Game B: its autosave in the living room, its quick save in the hall.
+saves.new_game()
+demo.close_hints()
+walk.to("hall")
+key("t")
+tick(2)
+local a = save_document():match('save_name="Trip" ind="%d+" game="(%d+)"')
+local b = save_document():match('save_name="Autosave" ind="0" game="(%d+)"')
+assert(a and b and a ~= b, save_document())
+local function count(game)
+  local _, n = save_document():gsub('<save [^>]*game="' .. game .. '"', "")
+  return n
+end
+local a_saves, b_saves = count(a), count(b)
+
+-- From B, "Trip" while the disk refuses: asked, Yes, and A plays in the
+-- living room, lamp in hand, B's saves still in the two slots. The disk
+-- still refuses.
+local function a_beside_b(words)
+  saves.refuse_writes(true)
+  saves.load_row("Trip")
+  assert(top_modal() == "yesnobox", "no question: " .. tostring(top_modal()))
+  assert(text("leave_question") == string_table(words or "leave_not_saved"), tostring(text("leave_question")))
+  demo.click_on("yes")
+  saves.noticed("hint_game_not_saved")
+  demo.wait_active("living_room")
+  assert(held() == "lamp", "Trip did not load: " .. tostring(held()))
+  demo.close_hints()
+  assert(save_document():match('ind="0" game="(%d+)"') == b, "B's autosave left its slot")
+end
+
+-- The rows of B's saves, with the disk back and with it still refusing.
+local rows = {
+  {row = "Autosave", refusing = false, at = "living_room"},
+  {row = quick, refusing = false, at = "hall"},
+  {row = "Autosave", refusing = true, at = "living_room"},
+  {row = quick, refusing = true, at = "hall"},
+}
+for _, case in ipairs(rows) do
+  local what = case.row .. (case.refusing and ", the disk refusing" or ", the disk back")
+  a_beside_b()
+  if not case.refusing then saves.refuse_writes(false) end
+  walk.to("hall")
+  saves.load_row(case.row)
+  if case.refusing then
+    assert(top_modal() == "yesnobox", what .. ": no question: " .. tostring(top_modal()))
+    assert(text("leave_question") == string_table("leave_not_saved"), tostring(text("leave_question")))
+    -- B's saves are where its load wants them: nothing more to write.
+    demo.click_on("yes")
+  else
+    -- A, walked on to the hall since "Trip", is kept aside in its autosave.
+    tick(1)
+    assert(top_modal() ~= "yesnobox", what .. ": asked")
+  end
+  demo.wait_active(case.at)
+  assert(held() == nil, what .. ": B did not load: " .. tostring(held()))
+  demo.close_hints()
+  if case.refusing then
+    saves.refuse_writes(false)
+  else
+    local kept = string.format('save_name="Game %s, %s (auto)"', a, string_table("place_hall"))
+    assert(save_document():find(kept, 1, true), what .. ": A not kept: " .. save_document())
+    assert(pref("save", 0) == save_document(), what .. ": the saves in memory are not the disk's")
+  end
+  assert(count(a) == a_saves and count(b) == b_saves, what .. ": a save lost or doubled")
+end
+
+-- 'x' in A, beside B's saves, with the disk refusing and with it back:
+-- A's own quick save, kept aside as B began, in the living room with the
+-- lamp. With the disk back its load brings A's saves back to the slots.
+for _, refusing in ipairs({true, false}) do
+  local what = refusing and "x, the disk refusing" or "x, the disk back"
+  a_beside_b()
+  if not refusing then saves.refuse_writes(false) end
+  walk.to("hall")
+  key("x")
+  if refusing then saves.noticed("hint_game_not_saved") end
+  demo.wait_active("living_room")
+  assert(held() == "lamp", what .. ": " .. tostring(held()))
+  demo.close_hints()
+  if refusing then
+    saves.refuse_writes(false)
+    -- Back to B, by its row: a switch like any other.
+    walk.to("hall")
+    saves.load_row("Autosave")
+    demo.wait_active("living_room")
+    assert(held() == nil, "B did not load: " .. tostring(held()))
+    demo.close_hints()
+  else
+    assert(save_document():match('ind="1" game="(%d+)"') == a, "A's quick save is not back in its slot")
+  end
+  assert(count(a) == a_saves and count(b) == b_saves, what .. ": a save lost or doubled")
+end
+
+-- Back to B by the row it was kept aside in, autosaves off there: "Trip"
+-- while the disk refuses asks in those words. The disk back, A walks to
+-- the hall and leaves for the title (asked: autosaves are off): the moves
+-- the disk refused are written as A is left, and Continue takes A up.
+saves.load_row(string.format("Game %s, %s (auto)", b, string_table("place_living_room")))
+demo.wait_active("living_room")
+assert(held() == nil, "B did not load: " .. tostring(held()))
+demo.close_hints()
+saves.toggle_autosave()
+a_beside_b("leave_autosave_off")
+saves.refuse_writes(false)
+walk.to("hall")
+key("escape")
+demo.click_on("btn_MainMenu")
+tick(1)
+assert(text("leave_question") == string_table("leave_autosave_off"), tostring(text("leave_question")))
+demo.click_on("yes")
+saves.at_title()
+assert(pref("save", 0):find('<save_data last_game="' .. a .. '"', 1, true), "A is not the last game")
+saves.continue()
+demo.wait_active("living_room")
+assert(held() == "lamp", "Continue did not take A up: " .. tostring(held()))
