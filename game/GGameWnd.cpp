@@ -704,8 +704,8 @@ bool GGameWnd::LoadGame(int slot, bool leftFor) {
   // other load forgets it.
   const PreparedLoad prepared = mPreparedLoad;
   mPreparedLoad = PreparedLoad();
-  const bool followed = leftFor && prepared.from >= 0 && prepared.from == slot &&
-                        prepared.version == data->GetVersion();
+  const bool followed =
+      leftFor && prepared.from >= 0 && prepared.from == slot && prepared.version == data->GetVersion();
   if (followed) slot = prepared.to;
   // An autosave the running game asked for is its own: made now, while it
   // still runs, never by the next heartbeat with the loaded game. Where it
@@ -971,7 +971,8 @@ str GGameWnd::saveGameOnLeaving() {
     else
       OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
   }
-  mPreparedLoad = mLeavingFor >= 0 ? PreparedLoad{mLeavingFor, chosen, 0, data->GetVersion()} : PreparedLoad();
+  mPreparedLoad =
+      mLeavingFor >= 0 ? PreparedLoad{mLeavingFor, chosen, 0, data->GetVersion()} : PreparedLoad();
   return autosaveOff ? kLeaveAutosaveOffKey : kLeaveNotSavedKey;
 }
 

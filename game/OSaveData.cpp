@@ -171,7 +171,8 @@ void OSaveData::DeleteInstance() {
 OSaveData::~OSaveData() {
   OUsersManager* users = OUsersManager::GetInstance();
   if (mListenerId && users) users->RemoveUserChangedListener(mListenerId);
-  if (users && users->GetPrefs() == mHookedPrefs && mHookedPrefs) mHookedPrefs->SetWriteHooks(nullptr, nullptr);
+  if (users && users->GetPrefs() == mHookedPrefs && mHookedPrefs)
+    mHookedPrefs->SetWriteHooks(nullptr, nullptr);
 }
 
 void OSaveData::HookWrites() {
@@ -180,8 +181,13 @@ void OSaveData::HookWrites() {
   TPrefs* prefs = Prefs();
   if (!prefs || prefs == mHookedPrefs) return;
   mHookedPrefs = prefs;
-  prefs->SetWriteHooks([] { if (sInstance) sInstance->BeforeWrite(); },
-                       [](bool written) { if (sInstance) sInstance->AfterWrite(written); });
+  prefs->SetWriteHooks(
+      [] {
+        if (sInstance) sInstance->BeforeWrite();
+      },
+      [](bool written) {
+        if (sInstance) sInstance->AfterWrite(written);
+      });
 }
 
 str OSaveData::ReadPreference() {
@@ -413,8 +419,9 @@ bool OSaveData::Batch::End() {
   // A write refused while the batch lived took back what it had stored
   // by then: the document is read again as the disk holds it.
   if (refused) {
-    Report("save data of player %d: a write was refused while the game was being saved; the game is not saved",
-           data->mUserIndex);
+    Report(
+        "save data of player %d: a write was refused while the game was being saved; the game is not saved",
+        data->mUserIndex);
     data->Reload();
   }
   return !refused;
@@ -683,8 +690,7 @@ Moves PlanMoves(const TXmlNode* doc, const Layout& layout, const OSaveData::Owne
   }
   std::vector<int> taken = layout.taken;
   const int kinds[] = {OSaveData::kAutosaveSlot, OSaveData::kQuickSaveSlot};
-  for (int k : kinds)
-    moves.going[k] = layout.Holds(k) && !owner.Owns(layout.heldGame[k], k);
+  for (int k : kinds) moves.going[k] = layout.Holds(k) && !owner.Owns(layout.heldGame[k], k);
   // Out of their slots first, so the saves coming back have them to go to.
   for (int k : kinds) {
     if (moves.going[k]) --taken[k];
@@ -807,7 +813,7 @@ int OSaveData::KeptAsideSlot(int game, int kind) {
 }
 
 OSaveData::TakeOver OSaveData::PlanTakeSlotsFor(int slot, const Owner& leaving, bool pendingAuto,
-                                                 bool pendingQuick) {
+                                                bool pendingQuick) {
   TakeOver plan;
   const TXmlNode* stored = Stored();
   const TXmlNode empty(kSaveRoot);

@@ -826,7 +826,8 @@ TEST_F(GameWndTest, QuickLoadTakesUpTheGamesOwnQuickSaveWhereverItIsKept) {
     kept.replace(kept.find("ind=\"1\""), 7, "ind=\"2\" aside=\"1\"");
     kept.replace(kept.find("save_name=\""), str("save_name=\"" + OSaveData::SlotName(1)).size(),
                  "save_name=\"" + aside);
-    OUsersManager::GetInstance()->GetPrefs()->SetStr("save", "<save_data>" + theirs + kept + "</save_data>", 0);
+    OUsersManager::GetInstance()->GetPrefs()->SetStr("save", "<save_data>" + theirs + kept + "</save_data>",
+                                                     0);
     OFlagsRegistry::GetInstance()->SetValue("at", "later");
     OPopupQueue::GetInstance()->LeaveGame();
     mWnd->OnKeyDown('x', 0);
@@ -857,7 +858,8 @@ TEST_F(GameWndTest, AGameTakenUpFromAnOlderBuildsSaveKeepsItThroughItsOwnLoads) 
   old.replace(old.find(number), number.size(), "");
   str oldQuick = old;
   oldQuick.replace(oldQuick.find("ind=\"0\""), 7, "ind=\"1\"");
-  OUsersManager::GetInstance()->GetPrefs()->SetStr("save", "<save_data>" + old + oldQuick + "</save_data>", 0);
+  OUsersManager::GetInstance()->GetPrefs()->SetStr("save", "<save_data>" + old + oldQuick + "</save_data>",
+                                                   0);
   delete mWnd;
   mWnd = MakeWindow();
   ASSERT_TRUE(mWnd->StartGame(GGameWnd::kQuickSaveSlot));

@@ -391,10 +391,11 @@ TEST_F(SaveDataTest, ABatchAnswersFalseWhenAWriteWithinItWasRefused) {
 // no game known there. With no game running, the two slots are the last
 // game's and a row is another game's.
 TEST_F(SaveDataTest, OneRuleTellsWhoseASaveIs) {
-  prefs()->SetStr("save",
-                  R"(<save_data><save save_name="Autosave" ind="0"/><save save_name="Quick save" ind="1" game="4"/>)"
-                  R"(<save save_name="Mine" ind="2" game="3"/><save save_name="Old" ind="3"/></save_data>)",
-                  0);
+  prefs()->SetStr(
+      "save",
+      R"(<save_data><save save_name="Autosave" ind="0"/><save save_name="Quick save" ind="1" game="4"/>)"
+      R"(<save save_name="Mine" ind="2" game="3"/><save save_name="Old" ind="3"/></save_data>)",
+      0);
   OSaveData* data = OSaveData::GetInstance();
   const struct {
     OSaveData::Owner owner;
@@ -418,11 +419,14 @@ TEST_F(SaveDataTest, OneRuleTellsWhoseASaveIs) {
 TEST_F(SaveDataTest, ALeaveThatTakesTheSlotsFirstIsCountedAsItWillBeMade) {
   // Game 2 holds the slots; game 1 plays, kept aside or not.
   auto document = [](bool keptAside, int free) {
-    str doc = R"(<save_data><save save_name="Autosave" ind="0" game="2"/><save save_name="Quick save" ind="1" game="2"/>)";
+    str doc =
+        R"(<save_data><save save_name="Autosave" ind="0" game="2"/><save save_name="Quick save" ind="1" game="2"/>)";
     int row = OSaveData::kFirstWindowSlot;
     if (keptAside) {
-      doc += str::format(R"x(<save save_name="Game 1, Somewhere (auto)" ind="%d" game="1" aside="0"/>)x", row++);
-      doc += str::format(R"x(<save save_name="Game 1, Somewhere (quick)" ind="%d" game="1" aside="1"/>)x", row++);
+      doc +=
+          str::format(R"x(<save save_name="Game 1, Somewhere (auto)" ind="%d" game="1" aside="0"/>)x", row++);
+      doc += str::format(R"x(<save save_name="Game 1, Somewhere (quick)" ind="%d" game="1" aside="1"/>)x",
+                         row++);
     }
     for (; row <= OSaveData::kLastSlot - free; ++row)
       doc += str::format(R"(<save save_name="Old %d" ind="%d" game="98"/>)", row, row);
@@ -442,7 +446,8 @@ TEST_F(SaveDataTest, ALeaveThatTakesTheSlotsFirstIsCountedAsItWillBeMade) {
   for (const auto& c : cases) {
     SCOPED_TRACE(str::format("%s, %d free", c.keptAside ? "kept aside" : "none aside", c.free));
     prefs()->SetStr("save", document(c.keptAside, c.free), 0);
-    EXPECT_EQ(OSaveData::GetInstance()->PlanTakeSlotsFor(OSaveData::kAutosaveSlot, {1, false}, true, false)
+    EXPECT_EQ(OSaveData::GetInstance()
+                  ->PlanTakeSlotsFor(OSaveData::kAutosaveSlot, {1, false}, true, false)
                   .rowsMissing,
               c.missing);
   }
@@ -465,14 +470,15 @@ TEST_F(SaveDataTest, MovesTheDiskRefusedGoWithTheNextWriteThatLands) {
   const str taken =
       R"x(<save_data last_game="1"><save save_name="Game 2, Somewhere (auto)" ind="2" game="2" aside="0"/>)x"
       R"x(<save save_name="Game 2, Somewhere (quick)" ind="3" game="2" aside="1"/>)x"
-      R"(<save save_name="Autosave" ind="0" game="1"/><save save_name=")" + OSaveData::SlotName(1) +
-      R"(" ind="1" game="1"/></save_data>)";
+      R"(<save save_name="Autosave" ind="0" game="1"/><save save_name=")" +
+      OSaveData::SlotName(1) + R"(" ind="1" game="1"/></save_data>)";
   const struct {
     const char* what;
     std::function<bool()> write;
   } writes[] = {
       {"an option", [this] { return prefs()->SetInt("musiclevel", 400, 0, true); }},
-      {"a save by name", [] {
+      {"a save by name",
+       [] {
          OSaveData::GetInstance()->CreateSave(5, "Named", 1);
          return OSaveData::GetInstance()->Store();
        }},
