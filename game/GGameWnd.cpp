@@ -933,7 +933,10 @@ str GGameWnd::saveGameOnLeaving() {
   // it (another game's save left there). With nothing to write, the load
   // moves them itself.
   int chosen = mLeavingFor;
-  if (mLeavingFor >= 0 && (!autosaveOff || HasQuickSaveWaiting())) data->TakeSlotsFor(GetOwner(), &chosen);
+  const bool writesSlots = !autosaveOff || HasQuickSaveWaiting();
+  if (mLeavingFor >= 0 && writesSlots &&
+      (HoldsAnotherGamesSave(kAutosaveSlot) || HoldsAnotherGamesSave(kQuickSaveSlot)))
+    data->TakeSlotsFor(GetOwner(), &chosen);
   // A quick save pressed under the menu the player now leaves by waits for
   // play that will not come: it is made here, in the place it was pressed,
   // and said as it is written. One behind a waiting load would save what
