@@ -73,9 +73,9 @@ class GGameWnd : public TWindow {
   void ShowLocalMenu();
   // False when the save could not be stored (the player is told: once
   // play goes on, or with `tellAtOnce` in a notice the caller shows over
-  // its menus, ONotices), also when
-  // the slot is the autosave's or the quick save's and another game's save
-  // stays there: those two slots are made the running game's first.
+  // its menus), also when the slot is the autosave's or the quick save's
+  // and another game's save stays there: those two slots are made the
+  // running game's first.
   bool SaveGame(int slot, const str& name, bool silent, bool tellAtOnce = false);
   // False when the slot holds no save: then nothing changes. A save of
   // another game (HoldsAnotherGamesSave), or any of the save window's
@@ -196,8 +196,8 @@ class GGameWnd : public TWindow {
   // (TakeOverSaveSlots), made now in the store of the game left, for the
   // load that follows (mPreparedLoad, whose `from` is the slot chosen).
   void PrepareLoad(int slot);
-  // "The game could not be saved": once play goes on, or at once over the
-  // window on top.
+  // "The game could not be saved": once play goes on (a popup), or at once
+  // (a notice, ONotices, which the menus show).
   static void TellNotSaved(bool atOnce);
   // The particle children of `node` played in the current scene.
   void PlayEffectsInScene(TXmlNode* node);
