@@ -934,6 +934,26 @@ TEST_F(GameWndTest, AnAutosaveAskedForBeforeALoadKeepsTheGameThatAskedForIt) {
   EXPECT_FALSE(mWnd->IsAutosaveRequested());
 }
 
+// Where that autosave first takes the slots from another game's saves
+// standing there (their move refused), the save chosen among them moves to
+// a row with them: the load follows it, and takes up that game.
+TEST_F(GameWndTest, AnAutosaveMadeBeforeALoadLeavesTheChosenSaveToBeLoaded) {
+  Play();
+  OFlagsRegistry::GetInstance()->SetValue("at", "theirs");
+  mWnd->OnKeyDown('t', 0);
+  str theirs = OSaveData::GetInstance()->FindSave(1)->AsString();
+  const str number = str::format(" game=\"%d\"", mWnd->GetGameId());
+  theirs.replace(theirs.find(number), number.size(), " game=\"99\"");
+  str theirAuto = theirs;
+  theirAuto.replace(theirAuto.find("ind=\"1\""), 7, "ind=\"0\"");
+  OUsersManager::GetInstance()->GetPrefs()->SetStr("save", "<save_data>" + theirAuto + theirs + "</save_data>", 0);
+  OFlagsRegistry::GetInstance()->SetValue("at", "mine");
+  ASSERT_TRUE(mWnd->RequestAutosave());
+  ASSERT_TRUE(mWnd->LoadGame(GGameWnd::kQuickSaveSlot));
+  EXPECT_EQ(mWnd->GetGameId(), 99);
+  EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("at"), "theirs");
+}
+
 // The content's ways out, the action "exit_to_main_menu" and Lua
 // "QuitToMainMenu", leave as the menu's "Main menu" does: through the leave
 // script, which keeps the game for Continue or asks first. From within play
