@@ -946,7 +946,8 @@ TEST_F(GameWndTest, AnAutosaveMadeBeforeALoadLeavesTheChosenSaveToBeLoaded) {
   theirs.replace(theirs.find(number), number.size(), " game=\"99\"");
   str theirAuto = theirs;
   theirAuto.replace(theirAuto.find("ind=\"1\""), 7, "ind=\"0\"");
-  OUsersManager::GetInstance()->GetPrefs()->SetStr("save", "<save_data>" + theirAuto + theirs + "</save_data>", 0);
+  OUsersManager::GetInstance()->GetPrefs()->SetStr("save",
+                                                   "<save_data>" + theirAuto + theirs + "</save_data>", 0);
   OFlagsRegistry::GetInstance()->SetValue("at", "mine");
   ASSERT_TRUE(mWnd->RequestAutosave());
   ASSERT_TRUE(mWnd->LoadGame(GGameWnd::kQuickSaveSlot));
