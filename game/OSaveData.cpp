@@ -385,7 +385,8 @@ uint64_t OSaveData::GetVersion() const {
 void OSaveData::Claim(const Owner& owner) {
   HookWrites();
   mClaim = owner;
-  mClaimUser = mUserIndex;
+  // The player playing now, whether or not their saves were read yet.
+  mClaimUser = CurrentUser();
   mClaimOwed = owner.game > 0;
 }
 
@@ -488,15 +489,16 @@ Counts CharAt(const str& text, size_t at, size_t* length) {
     if (c < least[size] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return Counts::kAsIs;
     *length = size;
   }
-  // Unicode's White_Space characters, and its Default_Ignorable_Code_Points.
+  // Unicode's White_Space characters; its Default_Ignorable_Code_Points and
+  // the blank braille cell, which shows nothing as they do.
   static const char32_t kSpaces[][2] = {
       {0x09, 0x0D},     {0x20, 0x20},     {0x85, 0x85},     {0xA0, 0xA0},     {0x1680, 0x1680},
       {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}};
   static const char32_t kInvisible[][2] = {
-      {0xAD, 0xAD},       {0x34F, 0x34F},    {0x61C, 0x61C},   {0x115F, 0x1160}, {0x17B4, 0x17B5},
-      {0x180B, 0x180F},   {0x200B, 0x200F},  {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
-      {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},  {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
-      {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+      {0xAD, 0xAD},       {0x34F, 0x34F},     {0x61C, 0x61C},    {0x115F, 0x1160}, {0x17B4, 0x17B5},
+      {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},  {0x2060, 0x206F}, {0x2800, 0x2800},
+      {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},  {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8},
+      {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
   for (const auto& range : kSpaces)
     if (c >= range[0] && c <= range[1]) return Counts::kSpace;
   for (const auto& range : kInvisible)
@@ -676,6 +678,9 @@ struct Moves {
   bool going[2] = {false, false};          // the save in the slot is another game's
   int rows[2] = {-1, -1};                  // where it goes
   TXmlNode* back[2] = {nullptr, nullptr};  // the game's own kept aside, coming back
+  // The game's own of no game known (an older build's) staying, to take
+  // its number.
+  TXmlNode* numbered[2] = {nullptr, nullptr};
   int rowsMissing = 0;
 };
 
@@ -690,7 +695,11 @@ Moves PlanMoves(const TXmlNode* doc, const Layout& layout, const OSaveData::Owne
   }
   std::vector<int> taken = layout.taken;
   const int kinds[] = {OSaveData::kAutosaveSlot, OSaveData::kQuickSaveSlot};
-  for (int k : kinds) moves.going[k] = layout.Holds(k) && !owner.Owns(layout.heldGame[k], k);
+  for (int k : kinds) {
+    moves.going[k] = layout.Holds(k) && !owner.Owns(layout.heldGame[k], k);
+    if (!moves.going[k] && layout.held[k] && layout.heldGame[k] <= 0 && game > 0)
+      moves.numbered[k] = const_cast<TXmlNode*>(layout.held[k]);
+  }
   // Out of their slots first, so the saves coming back have them to go to.
   for (int k : kinds) {
     if (moves.going[k]) --taken[k];
@@ -763,6 +772,13 @@ bool ApplyMoves(TXmlNode* doc, const Layout& layout, const Moves& moves, const O
       back->RemoveAttribute(kAsideAttr);
       changed = true;
     }
+    // Known by its number alone from now on: the mark in memory that made
+    // it the game's own lasts no longer than the game's window.
+    if (TXmlNode* save = moves.numbered[k]) {
+      touched(save);
+      save->SetAttribute(kGameAttr, str::format("%d", owner.game));
+      changed = true;
+    }
   }
   std::unordered_set<str> names = TakenNames(doc, going[0], going[1]);
   for (int k : {int(OSaveData::kAutosaveSlot), int(OSaveData::kQuickSaveSlot)}) {
@@ -799,6 +815,36 @@ bool OSaveData::HoldsAnotherGamesSave(int slot, const Owner& owner) {
   if (!save) return false;
   if (owner.game <= 0) return slot >= kFirstWindowSlot;
   return !owner.Owns(GameIdOf(save), slot);
+}
+
+OSaveData::Owner OSaveData::OwedGame() const {
+  if (!mClaimOwed || mClaimUser != CurrentUser()) return Owner();
+  return mClaim;
+}
+
+OSaveData::Owner OSaveData::TakenUpOwner(int slot) {
+  const TXmlNode* doc = Stored();
+  const TXmlNode* save = Find(doc, slot);
+  const int game = save ? GameIdOf(save) : 0;
+  if (!save || slot >= kFirstWindowSlot) return {game, false};
+  const Owner owed = OwedGame();
+  if (owed.game > 0 && owed.Owns(game, slot)) return owed;
+  // Only a game taken up from an older build's saves leaves one of them
+  // beside a numbered save in the two slots: the build before this one
+  // numbered only what it wrote.
+  const TXmlNode* other = Find(doc, slot == kAutosaveSlot ? kQuickSaveSlot : kAutosaveSlot);
+  const int otherGame = other ? GameIdOf(other) : -1;
+  Owner owner;
+  owner.game = game > 0 ? game : std::max(otherGame, 0);
+  owner.unnumbered = game <= 0 || otherGame == 0;
+  return owner;
+}
+
+int OSaveData::QuickSaveSlotOf(const Owner& owner) {
+  if (HasSave(kQuickSaveSlot) && !HoldsAnotherGamesSave(kQuickSaveSlot, owner)) return kQuickSaveSlot;
+  // Kept aside when another game took the slots, and not brought back:
+  // the disk refused the move.
+  return KeptAsideSlot(owner.game, kQuickSaveSlot);
 }
 
 int OSaveData::KeptAsideSlot(int game, int kind) {
@@ -936,6 +982,18 @@ std::vector<bool> OSaveData::GetAsideSlots() {
 int OSaveData::ContinueSlot() {
   const TXmlNode* doc = Stored();
   if (!doc) return -1;
+  // The game left last, whose moves the disk refused, is the last game
+  // until a write lands with them: its saves are wherever they stand now.
+  const Owner owed = sInstance ? sInstance->OwedGame() : Owner();
+  if (owed.game > 0) {
+    int last = -1;
+    for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+      const TXmlNode* save = doc->GetChildAt(i);
+      const int slot = SlotOf(save);
+      if (slot >= 0 && owed.Owns(GameIdOf(save), slot)) last = slot;
+    }
+    return last;
+  }
   // The document keeps saves in the order they were last written, and
   // moving a save aside or back keeps its place. The last game is the one
   // the autosave and quick-save slots hold (the running game takes them as
@@ -975,12 +1033,6 @@ int OSaveData::ContinueSlot() {
     last = slot;
   }
   return last;
-}
-
-int OSaveData::GetGameId(int slot) {
-  Reload();
-  const TXmlNode* save = Find(mDocument.get(), slot);
-  return save ? GameIdOf(save) : 0;
 }
 
 int OSaveData::GameIdOf(const TXmlNode* save) {

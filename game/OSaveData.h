@@ -118,6 +118,25 @@ class OSaveData {
   // running, the two slots hold the last game's (Continue's and 'x''s, taken
   // up as they are), and a save-window row another game's.
   bool HoldsAnotherGamesSave(int slot, const Owner& owner);
+  // The game played last while the moves it claimed are owed (Claim: a
+  // write the disk refused), which Continue and 'x' at the title take up
+  // whatever the disk holds; no number when nothing is owed, and what the
+  // disk holds says which game was played last.
+  Owner OwedGame() const;
+  // Whose game a start from the title goes on as, taken up from the save
+  // in `slot`, the autosave's or the quick save's: the game owed
+  // (OwedGame) when the save is its own; else the save's number, or, for
+  // a save of no game known, the number of the save in the other slot (a
+  // game taken up from an older build's saves wrote it there before its
+  // number reached them); 0 when there is none, and a new one is the
+  // caller's. The two slots' saves of no game known are its own when it
+  // stands among them.
+  Owner TakenUpOwner(int slot);
+  // The slot of `owner`'s quick save, which 'x' loads: slot 1 when the
+  // save there is its own, else the row it was kept aside in while
+  // another game's saves hold the slots; -1 for none. With no game
+  // running, slot 1's save is the last game's.
+  int QuickSaveSlotOf(const Owner& owner);
   // The save-window slot of `game`'s autosave or quick save (`kind`: its
   // slot) kept aside while another game holds the slots; -1 for none.
   static int KeptAsideSlot(int game, int kind);
@@ -143,7 +162,10 @@ class OSaveData {
   // save-window slot, named by AsideName and, when numbered, marked as that
   // game's autosave or quick save; the owner's own autosave and quick save
   // kept aside come back, under their slot names, so a game not playing
-  // keeps one of each aside. Saves move as they were written; one store
+  // keeps one of each aside. Its own saves there of no game known (an
+  // older build's it was taken up from) take its number, so that every
+  // window, Continue and 'x', in this run or the next, knows them as its
+  // own by the number alone. Saves move as they were written; one store
   // does it all, and deletes no save. A save marked as kept aside that no
   // move can have made (a damaged document) loses its marker and stays a
   // row of its own. The document then names the owner as the game started
@@ -170,18 +192,16 @@ class OSaveData {
   static std::vector<bool> GetAsideSlots();
   // The slot Continue takes up: the save written last of the last game
   // (saves are kept in the order they were written), of any kind. The last
-  // game is the one the autosave and quick-save slots hold, else the one
-  // started or loaded last (TakeSlotsFor), else, in a document of an older
-  // build, the one whose save was written last. -1 when that game has no
-  // save, or there is none at all.
+  // game is the one whose moves are owed (OwedGame), else the one the
+  // autosave and quick-save slots hold, else the one started or loaded
+  // last (TakeSlotsFor), else, in a document of an older build, the one
+  // whose save was written last. -1 when that game has no save, or there
+  // is none at all.
   static int ContinueSlot();
 
   // Which game a save belongs to: every save of one game, from its New game
-  // on, carries the same number in "game". 0 for none: an empty slot, or a
-  // save written before games were told apart, which belongs to no game
-  // known.
-  int GetGameId(int slot);
-  // The same for a save element in hand (which a reload would free).
+  // on, carries the same number in "game". 0 for none: a save written
+  // before games were told apart, which belongs to no game known.
   static int GameIdOf(const TXmlNode* save);
   // A number neither a save of the document nor its last game carries, for
   // a game starting: one above the largest, else (the largest is an int's

@@ -505,6 +505,116 @@ TEST_F(SaveDataTest, MovesTheDiskRefusedGoWithTheNextWriteThatLands) {
   }
 }
 
+// A game taken up from an older build's saves in the two slots owns them
+// in memory only until a write lands: that write numbers them as the
+// game's, so the next window, Continue and 'x' know them by the number.
+// A refused write leaves the numbering owed.
+TEST_F(SaveDataTest, AGameTakenUpFromAnOlderBuildsSavesNumbersThemWithItsFirstWrite) {
+  const str path = prefs()->GetPath();
+  const str blocker = path + ".tmp";
+  auto onDisk = [&path] { return TPrefs::ReadOnly(path.substr(0, path.rfind('/'))).GetStr("save", "", 0); };
+  const str older = R"(<save_data><save save_name="Autosave" ind="0"/><save save_name="Quick save" ind="1"/>)"
+                    R"(<save save_name="Mine" ind="2"/></save_data>)";
+  prefs()->SetStr("save", older, 0);
+  OSaveData* data = OSaveData::GetInstance();
+  data->Reload();  // as the game has, taking them up
+  data->Claim({7, true});
+  ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+  EXPECT_FALSE(prefs()->SetInt("musiclevel", 400, 0, true));
+  rmdir(blocker.c_str());
+  EXPECT_EQ(Compact(onDisk()), Compact(older));
+  EXPECT_EQ(data->OwedGame().game, 7);
+  ASSERT_TRUE(prefs()->SetInt("musiclevel", 300, 0, true));
+  // A row of no game known is no game's: the save window's saves were
+  // never the two slots' game's.
+  const str numbered =
+      R"(<save_data last_game="7"><save save_name="Autosave" ind="0" game="7"/>)"
+      R"(<save save_name="Quick save" ind="1" game="7"/><save save_name="Mine" ind="2"/></save_data>)";
+  EXPECT_EQ(Compact(onDisk()), Compact(numbered));
+  EXPECT_EQ(data->OwedGame().game, 0);
+  EXPECT_FALSE(data->HoldsAnotherGamesSave(1, {7, false}));
+}
+
+// Whose game a start from the title goes on as: the save's number, else
+// the number the other slot's save carries (a game taken up from an older
+// build's saves, which an earlier build numbered only where it wrote),
+// else none yet; the game owed, whose moves the disk refused, is itself.
+TEST_F(SaveDataTest, AStartFromTheSlotsGoesOnAsTheGameTheyHold) {
+  const struct {
+    const char* slots;
+    int slot;
+    int game;
+    bool unnumbered;
+  } cases[] = {
+      {R"(<save ind="0" game="5"/><save ind="1" game="5"/>)", 1, 5, false},
+      {R"(<save ind="0" game="5"/><save ind="1" game="6"/>)", 0, 5, false},
+      {R"(<save ind="0" game="5"/><save ind="1"/>)", 1, 5, true},
+      {R"(<save ind="0" game="5"/><save ind="1"/>)", 0, 5, true},
+      {R"(<save ind="0"/><save ind="1"/>)", 0, 0, true},
+      {R"(<save ind="0"/>)", 0, 0, true},
+      {R"(<save ind="1" game="5"/>)", 1, 5, false},
+      {R"(<save ind="0"/><save ind="1"/><save ind="2" game="3"/>)", 2, 3, false},
+      {R"(<save ind="0"/><save ind="2"/>)", 2, 0, false},
+  };
+  OSaveData* data = OSaveData::GetInstance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(str::format("%s, slot %d", c.slots, c.slot));
+    prefs()->SetStr("save", str("<save_data>") + c.slots + "</save_data>", 0);
+    const OSaveData::Owner owner = data->TakenUpOwner(c.slot);
+    EXPECT_EQ(owner.game, c.game);
+    EXPECT_EQ(owner.unnumbered, c.unnumbered);
+  }
+  // Game 9, taken up from them, claimed them while the disk refused.
+  const str blocker = prefs()->GetPath() + ".tmp";
+  prefs()->SetStr("save", R"(<save_data><save ind="0"/><save ind="1"/></save_data>)", 0);
+  ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+  data->Reload();
+  data->Claim({9, true});
+  EXPECT_FALSE(prefs()->SetInt("musiclevel", 400, 0, true));
+  rmdir(blocker.c_str());
+  EXPECT_EQ(data->TakenUpOwner(1).game, 9);
+  EXPECT_TRUE(data->TakenUpOwner(1).unnumbered);
+}
+
+// While the moves of the game played last are owed, the disk's slots hold
+// another game's saves: Continue and 'x' follow the game owed, wherever
+// its saves stand, and say truly when it has none. With nothing owed (a
+// new run, another player) the disk decides again.
+TEST_F(SaveDataTest, ContinueAndTheQuickSaveFollowTheGameOwed) {
+  const str blocker = prefs()->GetPath() + ".tmp";
+  OSaveData* data = OSaveData::GetInstance();
+  const struct {
+    const char* rows;
+    int continued;
+    int quick;
+  } cases[] = {
+      {R"x(<save save_name="Game 1, Somewhere (auto)" ind="2" game="1" aside="0"/>)x"
+       R"x(<save save_name="Game 1, Somewhere (quick)" ind="3" game="1" aside="1"/>)x"
+       R"(<save save_name="Trip" ind="4" game="1"/>)",
+       4, 3},
+      {R"x(<save save_name="Trip" ind="4" game="1"/><save save_name="Game 1, Somewhere (auto)" ind="2" game="1" aside="0"/>)x",
+       2, -1},
+      {R"(<save save_name="Other" ind="4" game="3"/>)", -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows);
+    prefs()->SetStr("save",
+                    str(R"(<save_data last_game="2"><save save_name="Autosave" ind="0" game="2"/>)") +
+                        R"(<save save_name="Quick save" ind="1" game="2"/>)" + c.rows + "</save_data>",
+                    0);
+    ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+    EXPECT_FALSE(data->TakeSlotsFor({1, false}));
+    rmdir(blocker.c_str());
+    EXPECT_EQ(OSaveData::ContinueSlot(), c.continued);
+    EXPECT_EQ(data->QuickSaveSlotOf(data->OwedGame()), c.quick);
+    // Another player, and back: nothing owed.
+    users->SetCurrentUser(1);
+    users->SetCurrentUser(0);
+    EXPECT_EQ(OSaveData::ContinueSlot(), 1);
+    EXPECT_EQ(data->QuickSaveSlotOf(data->OwedGame()), 1);
+  }
+}
+
 TEST_F(SaveDataTest, APlayerChangeNeverWritesOnePlayersSlotsOverAnothers) {
   OSaveData::GetInstance()->Load();
   Save(1, "Ada's quick save");
