@@ -644,19 +644,22 @@ void GGameWnd::ShowLocalMenu() {
   if (mScene) mScene->Pause();
 }
 
-void GGameWnd::TellNotSaved(bool atOnce) {
+void GGameWnd::TellNotSaved(Tell tell) {
   // Said even for the autosave: a player who goes on trusting a save that
   // never happened loses the game since the last one that did. A save
   // asked for from the menus is told there, where the player goes on
   // from: a word in play would come only once they went back to it.
-  if (atOnce) {
+  if (tell == Tell::kAtOnce)
     ONotices::Push(kNotSavedKey, "The game could not be saved");
-  } else {
+  else if (tell == Tell::kInPlay)
     OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
-  }
 }
 
-bool GGameWnd::SaveGame(int slot, const str& name, bool silent, bool tellAtOnce) {
+void GGameWnd::TellSaved() {
+  OPopupQueue::GetInstance()->Push(TPlatform::GetInstance()->GetStringTable()->GetString("hint_game_saved"));
+}
+
+bool GGameWnd::SaveGame(int slot, const str& name, bool silent, Tell tell) {
   OSaveData* data = OSaveData::GetInstance();
   // The autosave and the quick save are another game's still when taking
   // them failed (or the document changed behind the game): they are taken
@@ -666,7 +669,7 @@ bool GGameWnd::SaveGame(int slot, const str& name, bool silent, bool tellAtOnce)
   if (ownSlot && HoldsAnotherGamesSave(slot) && !data->TakeSlotsFor(GetOwner())) {
     Report("save slot %d holds another game's save, which cannot be moved aside; the game is not saved",
            slot);
-    TellNotSaved(tellAtOnce);
+    TellNotSaved(tell);
     return false;
   }
   TXmlNode* save = data->CreateSave(slot, name, mGameId);
@@ -688,12 +691,10 @@ bool GGameWnd::SaveGame(int slot, const str& name, bool silent, bool tellAtOnce)
   OHintsManager::GetInstance()->Save(save);
   OIndicatorsManager::GetInstance()->Save(save);
   if (!data->Store()) {
-    TellNotSaved(tellAtOnce);
+    TellNotSaved(tell);
     return false;
   }
-  if (!silent)
-    OPopupQueue::GetInstance()->Push(
-        TPlatform::GetInstance()->GetStringTable()->GetString("hint_game_saved"));
+  if (!silent) TellSaved();
   return true;
 }
 
@@ -784,11 +785,17 @@ bool GGameWnd::LoadGame(int slot, bool leftFor) {
   // The running game's own save goes on as the same game, taken up from
   // an older build's save or not. A save of no game known goes on as a
   // game of its own: its own saves from now on are told apart from every
-  // other game's. Taken up from the autosave or quick-save slot, it is the
-  // game those slots' saves of no game known belong to.
+  // other game's. Taken up from the autosave or quick-save slot (a start
+  // from the title), it is the game those slots' saves of no game known
+  // belong to, and the game owed is taken up as itself.
   if (another || mGameId <= 0) {
-    mGameId = game > 0 ? game : prepared.game > 0 && followed ? prepared.game : data->NewGameId();
-    mTakenUpUnnumbered = game <= 0 && !takesOver;
+    OSaveData::Owner owner{game, false};
+    if (!takesOver)
+      owner = data->TakenUpOwner(slot);
+    else if (game <= 0 && followed)
+      owner.game = prepared.game;
+    mGameId = owner.game > 0 ? owner.game : data->NewGameId();
+    mTakenUpUnnumbered = owner.unnumbered;
   }
   if (takesOver)
     TakeOverSaveSlots();
@@ -802,10 +809,7 @@ bool GGameWnd::HoldsAnotherGamesSave(int slot) const {
 }
 
 int GGameWnd::OwnQuickSaveSlot() const {
-  if (OSaveData::HasSave(kQuickSaveSlot) && !HoldsAnotherGamesSave(kQuickSaveSlot)) return kQuickSaveSlot;
-  // Kept aside when another game took the slots, and not brought back:
-  // the disk refused the move.
-  return OSaveData::KeptAsideSlot(mGameId, kQuickSaveSlot);
+  return OSaveData::GetInstance()->QuickSaveSlotOf(GetOwner());
 }
 
 OSaveData::TakeOver GGameWnd::PlanTakeOver(int slot, const GGameWnd* running, bool leaving) {
@@ -942,9 +946,15 @@ str GGameWnd::saveGameOnLeaving() {
   // and said as it is written. One behind a waiting load would save what
   // the load brings back, so it waits with the load (the title then says
   // neither was made).
+  // Said only once the batch lands: a store in it reaches the disk then or
+  // not at all.
+  bool quickMade = false;
+  bool quickSaved = true;
   while (!mQuickKeys.empty() && mQuickKeys.front().key == 't' && mQuickKeys.front().place == mPlace) {
     mQuickKeys.pop_front();
-    QuickSave();
+    quickMade = true;
+    if (!SaveGame(kQuickSaveSlot, OSaveData::SlotName(kQuickSaveSlot), true, Tell::kByCaller))
+      quickSaved = false;
   }
   // The save made now is the one a mission asked for too: a second one,
   // made by a load that follows, would not be the game as it was left.
@@ -957,23 +967,28 @@ str GGameWnd::saveGameOnLeaving() {
   // end screen), as the missions' autosaves are: every save names a scene
   // the load can build.
   if (autosaveOff && mLeavingFor < 0) data->TakeSlotsFor(GetOwner());
-  const bool saved = !autosaveOff && SaveGame(kAutosaveSlot, OSaveData::SlotName(kAutosaveSlot), true);
+  const bool saved =
+      !autosaveOff && SaveGame(kAutosaveSlot, OSaveData::SlotName(kAutosaveSlot), true, Tell::kByCaller);
   if (saved && mLeavingFor >= 0) PrepareLoad(chosen);
   const bool kept = batch.End();
-  if (saved && kept) {
-    mPreparedLoad.version = data->GetVersion();
-    return "";
-  }
+  if (quickMade && quickSaved && kept) TellSaved();
   if (!kept) {
     // Every store of the leave went back, the load's moves among them:
     // this game is still the one played, and the save chosen where it was.
     data->Claim(GetOwner());
     chosen = mLeavingFor;
-    if (autosaveOff)
-      ONotices::Push(kNotSavedKey, "The game could not be saved");
-    else
-      OPopupQueue::GetInstance()->PushString(kNotSavedKey, "The game could not be saved");
   }
+  // The quick save the player pressed for, refused while the game is kept
+  // all the same, is told as any refused save; the leave asks no question.
+  // A leave that asks says it in its question, unless autosaves are off:
+  // that question speaks of them, and a notice over the menus of the save.
+  const bool quickLost = quickMade && (!quickSaved || !kept);
+  if (saved && kept) {
+    if (quickLost) TellNotSaved(Tell::kInPlay);
+    mPreparedLoad.version = data->GetVersion();
+    return "";
+  }
+  if (autosaveOff && (!kept || quickLost)) TellNotSaved(Tell::kAtOnce);
   mPreparedLoad =
       mLeavingFor >= 0 ? PreparedLoad{mLeavingFor, chosen, 0, data->GetVersion()} : PreparedLoad();
   return autosaveOff ? kLeaveAutosaveOffKey : kLeaveNotSavedKey;

@@ -71,12 +71,15 @@ class GGameWnd : public TWindow {
   GNavigator* GetNavigator() const { return mNavigator; }
   void ShowDialog(const str& script);
   void ShowLocalMenu();
-  // False when the save could not be stored (the player is told: once
-  // play goes on, or with `tellAtOnce` in a notice the caller shows over
-  // its menus), also when the slot is the autosave's or the quick save's
-  // and another game's save stays there: those two slots are made the
-  // running game's first.
-  bool SaveGame(int slot, const str& name, bool silent, bool tellAtOnce = false);
+  // How a save that could not be stored is told: once play goes on (a
+  // popup), at once (a notice the caller shows over its menus), or by the
+  // caller in its own words.
+  enum class Tell { kInPlay, kAtOnce, kByCaller };
+  // False when the save could not be stored (the player told as `tell`
+  // says), also when the slot is the autosave's or the quick save's and
+  // another game's save stays there: those two slots are made the running
+  // game's first.
+  bool SaveGame(int slot, const str& name, bool silent, Tell tell = Tell::kInPlay);
   // False when the slot holds no save: then nothing changes. A save of
   // another game (HoldsAnotherGamesSave), or any of the save window's
   // slots, makes the autosave and quick-save slots the loaded game's, as a
@@ -143,7 +146,7 @@ class GGameWnd : public TWindow {
   // paused while the player is asked and resumed if they stay; at the end
   // of the heartbeat when the game's screen is on top, else at once.
   void LeaveForMainMenu();
-  // The number every save of the running game carries (OSaveData::GetGameId).
+  // The number every save of the running game carries (OSaveData::GameIdOf).
   int GetGameId() const { return mGameId; }
   // The main loop's close request: records whether the scene was already
   // paused, and pauses it.
@@ -196,9 +199,11 @@ class GGameWnd : public TWindow {
   // (TakeOverSaveSlots), made now in the store of the game left, for the
   // load that follows (mPreparedLoad, whose `from` is the slot chosen).
   void PrepareLoad(int slot);
-  // "The game could not be saved": once play goes on (a popup), or at once
-  // (a notice, ONotices, which the menus show).
-  static void TellNotSaved(bool atOnce);
+  // "The game could not be saved", as `tell` says: a popup, a notice
+  // (ONotices, which the menus show), or nothing.
+  static void TellNotSaved(Tell tell);
+  // "hint_game_saved", once play goes on.
+  static void TellSaved();
   // The particle children of `node` played in the current scene.
   void PlayEffectsInScene(TXmlNode* node);
   // The running effect's tick; a finished one is deleted.

@@ -140,28 +140,39 @@ void GMainMenu::onProfileClick() {
   SetState(kChoosePlayer);
 }
 
+int GMainMenu::LastGamesQuickSaveSlot() {
+  OSaveData* data = OSaveData::GetInstance();
+  return data->QuickSaveSlotOf(data->OwedGame());
+}
+
 void GMainMenu::LoadQuickSave() {
   // A key that does nothing reads as one not heard.
-  if (!OSaveData::HasSave(OSaveData::kQuickSaveSlot)) {
+  const int slot = LastGamesQuickSaveSlot();
+  if (slot < 0) {
     TellNoQuickSave();
     return;
   }
   // Until the game is built nothing of it has been played: a start already
   // under way takes the quick save instead.
   if (mState == kSlidingOut || mState == kSlides) {
-    mStartSlot = OSaveData::kQuickSaveSlot;
+    mStartSlot = slot;
     return;
   }
   if (IsStarting()) return;
-  mStartSlot = OSaveData::kQuickSaveSlot;
+  mStartSlot = slot;
   SetState(kSlidingOut);
 }
 
 void GMainMenu::TellNoQuickSave() {
   // The quick save is the last game's own: those of earlier games, moved
   // aside as that game began, wait in Load game, and saying there is none
-  // at all would hide them.
-  if (HasListedSaves(OSaveData::kFirstWindowSlot))
+  // at all would hide them. While the disk still owes the last game its
+  // slots, they hold another game's saves, listed there too.
+  OSaveData* data = OSaveData::GetInstance();
+  const OSaveData::Owner last = data->OwedGame();
+  if (HasListedSaves(OSaveData::kFirstWindowSlot) ||
+      (last.game > 0 && (data->HoldsAnotherGamesSave(OSaveData::kAutosaveSlot, last) ||
+                         data->HoldsAnotherGamesSave(OSaveData::kQuickSaveSlot, last))))
     ONotices::Push("notice_no_quick_save_listed",
                    "The game you played last has no quick save: press t during play to make one. Your other "
                    "saved games are in Load game.");
@@ -194,7 +205,7 @@ void GMainMenu::OnUntakenKey(int key) {
   }
   if (key == 't')
     OnKeyDown(key, 0);
-  else if (!OSaveData::HasSave(OSaveData::kQuickSaveSlot))
+  else if (LastGamesQuickSaveSlot() < 0)
     TellNoQuickSave();
   else
     // A game starting from under Load game or the options would drop what

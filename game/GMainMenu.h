@@ -35,7 +35,7 @@ class GMainMenu : public TWindow {
   void onNewGameClick();
   void onLoadGameClick();
   void onProfileClick();
-  // The key 'x': starts from the quick save when the player has one, also
+  // The key 'x': starts from the last game's quick save when it has one, also
   // in place of a start still sliding out or in its slides; without one
   // the player is told so, and where Load game lists other saves, that
   // they are there.
@@ -67,6 +67,10 @@ class GMainMenu : public TWindow {
   static bool HasListedSaves(int from);
   // Tells the player there is no quick save, and where the other saves are.
   static void TellNoQuickSave();
+  // The slot of the quick save 'x' takes up: the last game's own, wherever
+  // it is kept while the disk owes that game its slots (OSaveData::
+  // QuickSaveSlotOf); -1 for none.
+  static int LastGamesQuickSaveSlot();
 
   uint32_t mTicks = 0;
   uint32_t mSlideIndex = 0;

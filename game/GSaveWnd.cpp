@@ -185,7 +185,7 @@ void GSaveWnd::SaveInto(int slot, const str& name) {
   // A save refused is told at once, over the Escape menu this window
   // closes onto, where the player may go on to Load game or Main menu: the
   // game's own heartbeat waits under the menu.
-  wnd->SaveGame(slot, name, false, true);
+  wnd->SaveGame(slot, name, false, GGameWnd::Tell::kAtOnce);
   TWindowManager::GetInstance()->PopModal("save");
   ONotices::ShowPending();
 }

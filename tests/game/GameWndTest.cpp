@@ -2,6 +2,9 @@
 // states, the quick-save keys and the autosave, a start from an empty slot,
 // the close dialog's cancel, and quitting from inside the game's own modal.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <lua.hpp>
@@ -30,8 +33,10 @@
 #include "sdk/TEvent.h"
 #include "sdk/TImage.h"
 #include "sdk/TModalWindow.h"
+#include "sdk/TPlatform.h"
 #include "sdk/TPrefs.h"
 #include "sdk/TReport.h"
+#include "sdk/TStringTable.h"
 #include "sdk/TWindowManager.h"
 #include "sdk/TWindowStyle.h"
 #include "sdk/TXmlNode.h"
@@ -102,6 +107,11 @@ class GameWndTest : public SceneFixture {
     Beat(GScene::kFadeTicks);
     EXPECT_EQ(mWnd->GetCurrentScene()->GetState(), GScene::kActive);
     return mWnd->GetCurrentScene();
+  }
+  // The game the save in `slot` is written as; 0 for none or no game known.
+  static int GameOf(int slot) {
+    const TXmlNode* save = OSaveData::GetInstance()->FindSave(slot);
+    return save ? OSaveData::GameIdOf(save) : 0;
   }
   static std::vector<str> SaveSlots() {
     std::vector<str> slots;
@@ -610,7 +620,7 @@ TEST_F(GameWndTest, ALoadOfAnotherGamesSaveKeepsWhatTheLeftGameHadInTheSlots) {
   delete mWnd;
   Play();  // game B: A's saves go to slots 2 and 3
   EXPECT_NE(mWnd->GetGameId(), idA);
-  EXPECT_EQ(OSaveData::GetInstance()->GetGameId(2), idA);
+  EXPECT_EQ(GameOf(2), idA);
   OFlagsRegistry::GetInstance()->SetValue("game", "B's own");
   mWnd->SaveGame(4, "B's own", true);
   OFlagsRegistry::GetInstance()->SetValue("game", "B");
@@ -628,11 +638,11 @@ TEST_F(GameWndTest, ALoadOfAnotherGamesSaveKeepsWhatTheLeftGameHadInTheSlots) {
   ASSERT_TRUE(mWnd->LoadGame(5));
   EXPECT_EQ(mWnd->GetGameId(), idA);
   EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("game"), "A's own");
-  EXPECT_EQ(OSaveData::GetInstance()->GetGameId(0), idA);  // Continue is A's
-  EXPECT_EQ(OSaveData::GetInstance()->GetGameId(1), idA);
+  EXPECT_EQ(GameOf(0), idA);  // Continue is A's
+  EXPECT_EQ(GameOf(1), idA);
   int keptB = -1;
   for (int slot = 2; slot < 10; ++slot)
-    if (OSaveData::GetInstance()->GetGameId(slot) == idB && Flag(slot) == gameB &&
+    if (GameOf(slot) == idB && Flag(slot) == gameB &&
         Named(slot) == str::format("Game %d, Living room (quick)", idB))
       keptB = slot;
   ASSERT_GE(keptB, 2) << OSaveData::GetInstance()->GetDocument()->AsString();
@@ -645,12 +655,11 @@ TEST_F(GameWndTest, ALoadOfAnotherGamesSaveKeepsWhatTheLeftGameHadInTheSlots) {
   EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("game"), "B's own");
   EXPECT_NE(mWnd->GetGameId(), idA);
   EXPECT_NE(mWnd->GetGameId(), idB);
-  EXPECT_EQ(data->GetGameId(0), mWnd->GetGameId());
+  EXPECT_EQ(GameOf(0), mWnd->GetGameId());
   EXPECT_FALSE(OSaveData::HasSave(1));
   int keptA = -1;
   for (int slot = 2; slot < 12; ++slot)
-    if (data->GetGameId(slot) == idA && Named(slot) == str::format("Game %d, Living room (quick)", idA))
-      keptA = slot;
+    if (GameOf(slot) == idA && Named(slot) == str::format("Game %d, Living room (quick)", idA)) keptA = slot;
   EXPECT_GE(keptA, 2) << data->GetDocument()->AsString();
 }
 
@@ -720,7 +729,7 @@ TEST_F(GameWndTest, WithNoRoomToKeepTheSlotsAsideNoOtherGameStarts) {
     doc += "</save_data>";
     prefs->SetStr("save", doc, 0);
     data->Reload();
-    ASSERT_EQ(data->GetGameId(2), 99);
+    ASSERT_EQ(GameOf(2), 99);
     prefs->SetInt("autosaveoff", c.autosaveOff ? 1 : 0, 0, true);
     const str before = OSaveData::ReadPreference();
     bool started = false;
@@ -781,9 +790,9 @@ TEST_F(GameWndTest, AnotherGamesSavesInTheSlotsAreMovedAsideOrTheSaveRefused) {
       EXPECT_TRUE(mWnd->SaveGame(autosave ? 0 : 1, "mine", true));
       for (int row : {OSaveData::kLastSlot - 1, int(OSaveData::kLastSlot)}) {
         EXPECT_TRUE(OSaveData::HasSave(row));
-        EXPECT_EQ(data->GetGameId(row), holder.to_int());
+        EXPECT_EQ(GameOf(row), holder.to_int());
       }
-      EXPECT_EQ(data->GetGameId(autosave ? 0 : 1), mWnd->GetGameId());
+      EXPECT_EQ(GameOf(autosave ? 0 : 1), mWnd->GetGameId());
       EXPECT_FALSE(OSaveData::HasSave(autosave ? 1 : 0));
     }
   }
@@ -833,7 +842,7 @@ TEST_F(GameWndTest, QuickLoadTakesUpTheGamesOwnQuickSaveWhereverItIsKept) {
     mWnd->OnKeyDown('x', 0);
     EXPECT_EQ(OFlagsRegistry::GetInstance()->GetValue("at"), "quick save");
     EXPECT_EQ(mWnd->GetGameId(), a);
-    EXPECT_EQ(data->GetGameId(1), a) << "its quick save is not back in its slot";
+    EXPECT_EQ(GameOf(1), a) << "its quick save is not back in its slot";
     EXPECT_EQ(data->GetSaveNames().size(), 3u) << "the other game's quick save was not kept aside";
     Beat(GScene::kFadeTicks);
     // Kept nowhere of its own, the other game's is not taken up.
@@ -911,6 +920,57 @@ TEST_F(GameWndTest, LeavingKeepsTheGameForContinueOrSaysWhatIsLost) {
   OMinigameRegistry::GetInstance()->CreateNode("fishing")->SetAttribute("no=", "1");
   EXPECT_EQ(Leave(), "leave_not_saved");
   EXPECT_EQ(OSaveData::GetInstance()->FindSave(0)->AsString(), kept);
+  // The question says it: staying adds no second word.
+  for (const str& pending : OPopupQueue::GetInstance()->GetPending())
+    EXPECT_NE(pending, "The game could not be saved");
+}
+
+// A quick save pressed under the menu the player leaves by is made with
+// the leave's one write: said saved only once that write lands, and told
+// lost in a popup only when the leave itself asks nothing.
+TEST_F(GameWndTest, AQuickSaveWaitingInALeaveIsToldAsTheWriteLands) {
+  Play();
+  TPrefs* prefs = OUsersManager::GetInstance()->GetPrefs();
+  const str blocker = prefs->GetPath() + ".tmp";
+  const str saved = TPlatform::GetInstance()->GetStringTable()->GetString("hint_game_saved");
+  str full = "<save_data>";
+  for (int row = OSaveData::kFirstWindowSlot; row <= OSaveData::kLastSlot; ++row)
+    full += str::format(R"(<save save_name="Old %d" ind="%d" game="98"/>)", row, row);
+  const str theirQuick = R"(<save save_name="Quick save" ind="1" game="99"/>)";
+  const struct {
+    const char* what;
+    str saves;
+    bool refuse;
+    const char* asked;
+    std::deque<str> told;
+  } cases[] = {
+      {"all lands", "<save_data></save_data>", false, "", {saved}},
+      {"the disk refuses", "<save_data></save_data>", true, "leave_not_saved", {}},
+      {"another game's quick save has no row to go to",
+       full + theirQuick + "</save_data>",
+       false,
+       "",
+       {"The game could not be saved"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    prefs->SetStr("save", c.saves, 0);
+    OPopupQueue::GetInstance()->LeaveGame();
+    mWnd->GetCurrentScene()->Pause();
+    mWnd->OnKeyDown('t', 0);
+    ASSERT_TRUE(mWnd->HasQuickSaveWaiting());
+    if (c.refuse) {
+      ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+    }
+    TWindowManager::GetInstance()->DoLuaString(nullptr, "left_words = saveGameOnLeaving()");
+    if (c.refuse) rmdir(blocker.c_str());
+    lua_State* L = LuaBinding::GetState();
+    lua_getglobal(L, "left_words");
+    EXPECT_STREQ(lua_tostring(L, -1), c.asked);
+    lua_pop(L, 1);
+    EXPECT_EQ(OPopupQueue::GetInstance()->GetPending(), c.told);
+    mWnd->GetCurrentScene()->Resume();
+  }
 }
 
 // A mission's autosave asked for in the heartbeat a load comes in (the

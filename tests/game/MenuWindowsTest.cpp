@@ -148,6 +148,7 @@ TEST_F(MenuWindowsTest, SaveRefusesInAWordWhatItCannotSave) {
       {full, "   ", nullptr},
       {full, "\u00a0\u3000\u2003", nullptr},
       {full, "\u200b\u2060\ufeff", nullptr},
+      {full, "\u2800 \u2800", nullptr},  // the blank braille cell
       {full, " .", "choose a row"},
       {full, "Mine", "choose a row"},
       {full, "Quick saves", "choose a row"},
