@@ -1,5 +1,7 @@
 #include "GLoadWnd.h"
 
+#include <algorithm>
+
 #include "game/GGameWnd.h"
 #include "game/GMainMenu.h"
 #include "game/GSlidingPanel.h"
@@ -30,7 +32,16 @@ void GLoadWnd::PostChildrenInit(TWindowStyle& style) {
   if (mSelectedLabel) mSelectedLabel->SetFit(TText::kShorten);
   TWindow::PostChildrenInit(style);
   mColumn.CheckButtons(this, kWhat);
-  std::vector<str> names = OSaveData::GetInstance()->GetSaveNames();
+  ReadRows();
+  Refresh();
+  StartWindowAnimation(16, true, true, false);
+  if (mPanel) mPanel->StartSlide(GSlidingPanel::kSlidingIn);
+}
+
+void GLoadWnd::ReadRows() {
+  OSaveData* data = OSaveData::GetInstance();
+  mRowsVersion = data->GetVersion();
+  std::vector<str> names = data->GetSaveNames();
   std::vector<str>& entries = mColumn.Entries();
   entries.clear();
   mSlots.clear();
@@ -47,11 +58,21 @@ void GLoadWnd::PostChildrenInit(TWindowStyle& style) {
     mSlots.push_back(int32_t(slot));
   }
   mEntryCount = int32_t(entries.size());
-  if (mColumn.GetVisible() >= mEntryCount)
-    if (TWindow* slider = GetChildWindow("loadslider")) slider->Show(false);
+  if (TWindow* slider = GetChildWindow("loadslider")) slider->Show(mColumn.GetVisible() < mEntryCount);
+}
+
+void GLoadWnd::ReadRowsIfChanged() {
+  if (OSaveData::GetInstance()->GetVersion() == mRowsVersion) return;
+  ReadRows();
+  // The row chosen may hold another save now, or none: the player
+  // chooses again among what the rows say.
+  mColumn.SetSelected(-1);
+  mColumn.ForgetClick();
+  mColumn.SetFirst(std::max(0, std::min(mColumn.GetFirst(), mEntryCount - mColumn.GetVisible())));
+  if (mSelectedLabel) mSelectedLabel->SetText("");
+  for (int i = 0; i < mColumn.GetVisible(); ++i)
+    if (TButton* button = mColumn.GetButton(this, i)) button->SetOn(false);
   Refresh();
-  StartWindowAnimation(16, true, true, false);
-  if (mPanel) mPanel->StartSlide(GSlidingPanel::kSlidingIn);
 }
 
 void GLoadWnd::Refresh() {
@@ -63,6 +84,7 @@ void GLoadWnd::Refresh() {
 
 bool GLoadWnd::OnTaskAnimate() {
   GSlidingPanel::StepMenuPanel(mPanel, "loadmenu");
+  ReadRowsIfChanged();
   return true;
 }
 

@@ -2,7 +2,9 @@
 // The load window ("LoadWindow"): lists the current player's saved games,
 // autosave and quick save included, and loads the one chosen, into the
 // running game from the local menu (modal "load") or, from the title
-// (modal "loadmenu", in a sliding panel), by starting a game from it.
+// (modal "loadmenu", in a sliding panel), by starting a game from it. The
+// rows are read again whenever the saves change under it (a leave answered
+// No has written and moved them), so each names the save it holds.
 
 #include <cstdint>
 #include <vector>
@@ -43,6 +45,11 @@ class GLoadWnd : public TWindow {
   GSlidingPanel* GetPanel() const { return mPanel; }
 
  private:
+  // Lists the current player's saves, as they stand now.
+  void ReadRows();
+  // Reads the rows again when the saves changed since they were read, the
+  // choice forgotten.
+  void ReadRowsIfChanged();
   // Whether loading `slot` over the running game `game` (null: from the
   // title) finds room for what it moves aside; else the player is told.
   bool HasRoomFor(int slot, const GGameWnd* game);
@@ -52,6 +59,7 @@ class GLoadWnd : public TWindow {
   GSlotColumn mColumn{"load%d"};
   int32_t mEntryCount = 0;
   std::vector<int32_t> mSlots;  // the save slot of each entry
+  uint64_t mRowsVersion = 0;    // the saves' version the rows were read at
   TText* mSelectedLabel = nullptr;
   GSlidingPanel* mPanel = nullptr;
   LuaNameSet mLuaNames;

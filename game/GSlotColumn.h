@@ -39,6 +39,8 @@ class GSlotColumn {
   // A click on `button`: true when it is the second in a row on the same
   // button (it is then forgotten), false for a first click (remembered).
   bool IsSecondClick(const TWindow* button);
+  // The next click is a first click, whichever button it is on.
+  void ForgetClick() { mLastClicked = nullptr; }
 
   bool IsEntry(int index) const { return index >= 0 && index < int(mEntries.size()); }
   bool HasSelection() const { return IsEntry(mSelected); }
