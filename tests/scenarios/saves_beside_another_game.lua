@@ -6,8 +6,11 @@
 -- that makes the load's moves, and nothing is asked; with the disk still
 -- refusing, the player is asked first, and Yes loads B. 'x' in A takes up
 -- A's own quick save, kept aside in Load game, whether the disk refuses or
--- not. With autosaves off, Main menu from A writes the moves the disk
--- refused, so Continue takes up A, the game played last, not B.
+-- not. Left for the title while the disk refuses, A is still the game
+-- played last: Continue and 'x' there take A up. With autosaves off, a
+-- load window whose leave was answered No lists its rows as the saves
+-- then stand, and Main menu from A writes the moves the disk refused, so
+-- Continue takes up A, the game played last, not B.
 
 local demo = require("lib.demo")
 local walk = require("lib.walk")
@@ -121,10 +124,48 @@ for _, refusing in ipairs({true, false}) do
   assert(count(a) == a_saves and count(b) == b_saves, what .. ": a save lost or doubled")
 end
 
+-- B back on screen, from whichever row holds its autosave: its own kept
+-- aside, or the slot itself while A's moves are owed.
+local function back_to_b()
+  local aside = string.format("Game %s, %s (auto)", b, string_table("place_living_room"))
+  saves.load_row(save_document():find('save_name="' .. aside .. '"', 1, true) and aside or "Autosave")
+  demo.wait_active("living_room")
+  assert(held() == nil, "B did not load: " .. tostring(held()))
+  demo.close_hints()
+end
+
+-- A plays on while the disk refuses, and is left for the title (asked,
+-- Yes): the slots still hold B's saves, yet A is the game played last.
+-- Continue takes A up at its newest save and the title's 'x' at its own
+-- quick save, with the disk refusing and back, until a write lands.
+local title_cases = {
+  {refusing = true, starts = {"Continue", "x"}},
+  {refusing = false, starts = {"Continue"}},
+  {refusing = false, starts = {"x"}},
+}
+for _, case in ipairs(title_cases) do
+  back_to_b()
+  a_beside_b()
+  walk.to("hall")
+  saves.to_menu("leave_not_saved")
+  if not case.refusing then saves.refuse_writes(false) end
+  for i, start in ipairs(case.starts) do
+    local what = start .. (case.refusing and ", the disk refusing" or ", the disk back")
+    if i > 1 then saves.to_menu("leave_not_saved") end
+    if start == "x" then key("x") else click(110, 342) end
+    tick_until(function() return top_modal() == "thegame" end, 400, what .. ": the game screen")
+    if case.refusing then saves.noticed("hint_game_not_saved") end
+    demo.wait_active("living_room")
+    assert(held() == "lamp", what .. ": A not taken up: " .. tostring(held()))
+    demo.close_hints()
+  end
+  if case.refusing then saves.refuse_writes(false) end
+  assert(count(a) == a_saves and count(b) == b_saves, "a save lost or doubled")
+end
+
 -- Back to B by the row it was kept aside in, autosaves off there: "Trip"
 -- while the disk refuses asks in those words. The disk back, A walks to
--- the hall and leaves for the title (asked: autosaves are off): the moves
--- the disk refused are written as A is left, and Continue takes A up.
+-- the hall.
 saves.load_row(string.format("Game %s, %s (auto)", b, string_table("place_living_room")))
 demo.wait_active("living_room")
 assert(held() == nil, "B did not load: " .. tostring(held()))
@@ -133,13 +174,38 @@ saves.toggle_autosave()
 a_beside_b("leave_autosave_off")
 saves.refuse_writes(false)
 walk.to("hall")
+-- 't' under the Escape menu, and B's "Autosave" row: the leave writes the
+-- quick save and the moves first, then asks. No: the load window's rows
+-- are read again, each naming the save it now holds, and the row B's
+-- autosave moved to loads B.
 key("escape")
-demo.click_on("btn_MainMenu")
-tick(1)
+key("t")
+demo.click_on("btn_Load")
+tick(10)
+saves.choose_row("Autosave")
+assert(text("leave_question") == string_table("leave_autosave_off"), tostring(text("leave_question")))
+demo.click_on("no")
+tick(2)
+assert(top_modal() == "load", "No left the game: " .. tostring(top_modal()))
+local shown, saved = table.concat(saves.rows(), "|"), table.concat(saves.names_by_slot(save_document()), "|")
+assert(shown == saved, "the rows are not what the saves hold: " .. shown .. " / " .. saved)
+saves.choose_row(string.format("Game %s, %s (auto)", b, string_table("place_living_room")))
 assert(text("leave_question") == string_table("leave_autosave_off"), tostring(text("leave_question")))
 demo.click_on("yes")
-saves.at_title()
+demo.wait_active("living_room")
+assert(held() == nil, "B's row did not load B: " .. tostring(held()))
+demo.close_hints()
+assert(count(a) == a_saves and count(b) == b_saves, "a save lost or doubled")
+
+-- The disk back after B loads "Trip", A walks to the hall and leaves for
+-- the title (asked: autosaves are off): the moves the disk refused are
+-- written as A is left, and Continue takes A up at its newest save: the
+-- quick save made under the menu in the hall.
+a_beside_b("leave_autosave_off")
+saves.refuse_writes(false)
+walk.to("hall")
+saves.to_menu("leave_autosave_off")
 assert(pref("save", 0):find('<save_data last_game="' .. a .. '"', 1, true), "A is not the last game")
 saves.continue()
-demo.wait_active("living_room")
+demo.wait_active("hall")
 assert(held() == "lamp", "Continue did not take A up: " .. tostring(held()))

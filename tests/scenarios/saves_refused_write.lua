@@ -27,9 +27,7 @@ local function told_over_menu()
   saves.noticed("hint_game_not_saved", 5)
   assert(top_modal() == "localmenu", "not over the Escape menu: " .. tostring(top_modal()))
   back_to_game()
-  tick(60)
-  assert(not (window("popup") == "shown" and text("popup_text") == string_table("hint_game_not_saved")),
-         "told twice")
+  saves.never_told("hint_game_not_saved", "told twice")
 end
 -- Two writes that land and carry no save: autosaves off, then on again.
 local function two_writes()
@@ -94,13 +92,7 @@ end
 -- "Main menu": the question says what is lost; Yes leaves, and Continue
 -- takes the game up where it was last saved, not where it was left.
 saves.refuse_writes(true)
-key("escape")
-demo.click_on("btn_MainMenu")
-tick(1)
-assert(top_modal() == "yesnobox", "no question: " .. tostring(top_modal()))
-assert(text("leave_question") == string_table("leave_not_saved"), tostring(text("leave_question")))
-demo.click_on("yes")
-saves.at_title()
+saves.to_menu("leave_not_saved")
 saves.refuse_writes(false)
 assert(pref("save", 0) == kept, "Main menu: the refused autosave reached the disk")
 saves.continue()
@@ -131,6 +123,8 @@ assert(top_modal() == "load", "No left the game: " .. tostring(top_modal()))
 assert(scene() == "hall" and held() == nil, "No changed the game on screen")
 demo.click_on("btn_Cancel")
 back_to_game()
+-- The question said the game could not be saved: no word follows it.
+saves.never_told("hint_game_not_saved", "No")
 assert(save_document() == kept, "No: the saves changed")
 choose_trip()
 demo.click_on("yes")

@@ -35,11 +35,18 @@ function saves.quick_save(compared)
   return saves.sections(save_document(), "Quick save", compared)
 end
 
--- Escape and "Main menu", until the title plays.
-function saves.to_menu()
+-- Escape and "Main menu", until the title plays; with `asked` (a string
+-- key), the leave first asks in those words, answered Yes.
+function saves.to_menu(asked)
   key("escape")
   assert(top_modal() == "localmenu", tostring(top_modal()))
   demo.click_on("btn_MainMenu")
+  if asked then
+    tick(1)
+    assert(top_modal() == "yesnobox", "no question: " .. tostring(top_modal()))
+    assert(text("leave_question") == string_table(asked), tostring(text("leave_question")))
+    demo.click_on("yes")
+  end
   saves.at_title()
 end
 
@@ -87,6 +94,11 @@ function saves.listed(modal)
   demo.click_on("btn_Load")
   tick(10)
   assert(top_modal() == modal, tostring(top_modal()))
+  return saves.rows()
+end
+
+-- The names of the rows the open load window shows, in order.
+function saves.rows()
   local names = {}
   for i = 0, 4 do
     local name = text("load" .. i)
@@ -95,6 +107,31 @@ function saves.listed(modal)
     end
   end
   return names
+end
+
+-- The names of the saves in `document` (the save data), by slot.
+function saves.names_by_slot(document)
+  local saved = {}
+  for tag in document:gmatch("<save [^>]*>") do
+    saved[#saved + 1] = {slot = tonumber(tag:match(' ind="(%d+)"')), name = tag:match(' save_name="([^"]*)"')}
+  end
+  table.sort(saved, function(a, b) return a.slot < b.slot end)
+  local names = {}
+  for i, save in ipairs(saved) do names[i] = save.name end
+  return names
+end
+
+-- In the open load window, the row named `name` chosen by two clicks.
+function saves.choose_row(name)
+  for i = 0, 4 do
+    if text("load" .. i) == name then
+      demo.click_on("load" .. i)
+      demo.click_on("load" .. i)
+      tick(1)
+      return
+    end
+  end
+  error(name .. " is not listed", 2)
 end
 
 -- From the Escape menu, or a window closed onto it, back to play.
@@ -121,15 +158,7 @@ function saves.load_row(name)
   demo.click_on("btn_Load")
   tick(10)
   assert(top_modal() == "load", tostring(top_modal()))
-  for i = 0, 4 do
-    if text("load" .. i) == name then
-      demo.click_on("load" .. i)
-      demo.click_on("load" .. i)
-      tick(1)
-      return
-    end
-  end
-  error(name .. " is not listed", 2)
+  saves.choose_row(name)
 end
 
 -- The popup says the words of the string key `key` (words still up from
@@ -137,6 +166,15 @@ end
 function saves.told(key)
   tick_until(function() return window("popup") == "shown" and text("popup_text") == string_table(key) end,
              400, key)
+end
+
+-- For `ticks` (60 by default), no popup says the words of the string key
+-- `key`; `what` names the moment in the failure.
+function saves.never_told(key, what, ticks)
+  for _ = 1, ticks or 60 do
+    assert(not (window("popup") == "shown" and text("popup_text") == string_table(key)), what .. ": told " .. key)
+    tick(1)
+  end
 end
 
 -- The notice up over the screen, within `ticks` (100 by default), says
