@@ -979,12 +979,13 @@ str GGameWnd::saveGameOnLeaving() {
     chosen = mLeavingFor;
   }
   // The quick save the player pressed for, refused while the game is kept
-  // all the same, is told as any refused save; the leave asks no question.
-  // A leave that asks says it in its question, unless autosaves are off:
-  // that question speaks of them, and a notice over the menus of the save.
+  // all the same, is told in a notice: the leave asks nothing, and a popup
+  // of the game left goes with it. A leave that asks says it in its
+  // question, unless autosaves are off: that question speaks of them, and
+  // a notice over the menus of the save.
   const bool quickLost = quickMade && (!quickSaved || !kept);
   if (saved && kept) {
-    if (quickLost) TellNotSaved(Tell::kInPlay);
+    if (quickLost) TellNotSaved(Tell::kAtOnce);
     mPreparedLoad.version = data->GetVersion();
     return "";
   }

@@ -18,6 +18,7 @@
 #include "game/OFlagsRegistry.h"
 #include "game/OGame.h"
 #include "game/OMinigameRegistry.h"
+#include "game/ONotices.h"
 #include "game/OSimpleBackground.h"
 #include "game/OUsersManager.h"
 #include "game/SceneTestUtil.h"
@@ -927,7 +928,7 @@ TEST_F(GameWndTest, LeavingKeepsTheGameForContinueOrSaysWhatIsLost) {
 
 // A quick save pressed under the menu the player leaves by is made with
 // the leave's one write: said saved only once that write lands, and told
-// lost in a popup only when the leave itself asks nothing.
+// lost in a notice only when the leave itself asks nothing.
 TEST_F(GameWndTest, AQuickSaveWaitingInALeaveIsToldAsTheWriteLands) {
   Play();
   TPrefs* prefs = OUsersManager::GetInstance()->GetPrefs();
@@ -942,20 +943,23 @@ TEST_F(GameWndTest, AQuickSaveWaitingInALeaveIsToldAsTheWriteLands) {
     str saves;
     bool refuse;
     const char* asked;
-    std::deque<str> told;
+    std::deque<str> told;  // in popups
+    const char* noticed;   // null: nothing
   } cases[] = {
-      {"all lands", "<save_data></save_data>", false, "", {saved}},
-      {"the disk refuses", "<save_data></save_data>", true, "leave_not_saved", {}},
+      {"all lands", "<save_data></save_data>", false, "", {saved}, nullptr},
+      {"the disk refuses", "<save_data></save_data>", true, "leave_not_saved", {}, nullptr},
       {"another game's quick save has no row to go to",
        full + theirQuick + "</save_data>",
        false,
        "",
-       {"The game could not be saved"}},
+       {},
+       "The game could not be saved"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     prefs->SetStr("save", c.saves, 0);
     OPopupQueue::GetInstance()->LeaveGame();
+    ONotices::Clear();
     mWnd->GetCurrentScene()->Pause();
     mWnd->OnKeyDown('t', 0);
     ASSERT_TRUE(mWnd->HasQuickSaveWaiting());
@@ -969,6 +973,10 @@ TEST_F(GameWndTest, AQuickSaveWaitingInALeaveIsToldAsTheWriteLands) {
     EXPECT_STREQ(lua_tostring(L, -1), c.asked);
     lua_pop(L, 1);
     EXPECT_EQ(OPopupQueue::GetInstance()->GetPending(), c.told);
+    EXPECT_EQ(ONotices::GetPendingCount(), c.noticed ? 1u : 0u);
+    if (c.noticed) {
+      EXPECT_EQ(ONotices::PeekText(), c.noticed);
+    }
     mWnd->GetCurrentScene()->Resume();
   }
 }
