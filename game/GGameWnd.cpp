@@ -943,11 +943,10 @@ str GGameWnd::saveGameOnLeaving() {
     data->TakeSlotsFor(GetOwner(), &chosen);
   // A quick save pressed under the menu the player now leaves by waits for
   // play that will not come: it is made here, in the place it was pressed,
-  // and said as it is written. One behind a waiting load would save what
+  // and said once the leave's write lands (a store in the batch reaches the
+  // disk then or not at all). One behind a waiting load would save what
   // the load brings back, so it waits with the load (the title then says
   // neither was made).
-  // Said only once the batch lands: a store in it reaches the disk then or
-  // not at all.
   bool quickMade = false;
   bool quickSaved = true;
   while (!mQuickKeys.empty() && mQuickKeys.front().key == 't' && mQuickKeys.front().place == mPlace) {

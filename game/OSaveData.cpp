@@ -984,43 +984,38 @@ int OSaveData::ContinueSlot() {
   if (!doc) return -1;
   // The game left last, whose moves the disk refused, is the last game
   // until a write lands with them: its saves are wherever they stand now.
-  const Owner owed = sInstance ? sInstance->OwedGame() : Owner();
-  if (owed.game > 0) {
-    int last = -1;
-    for (size_t i = 0; i < doc->GetChildCount(); ++i) {
-      const TXmlNode* save = doc->GetChildAt(i);
-      const int slot = SlotOf(save);
-      if (slot >= 0 && owed.Owns(GameIdOf(save), slot)) last = slot;
-    }
-    return last;
-  }
-  // The document keeps saves in the order they were last written, and
-  // moving a save aside or back keeps its place. The last game is the one
-  // the autosave and quick-save slots hold (the running game takes them as
-  // it starts or is loaded), else the one the document says was started
-  // or loaded last; a document of an older build says none, and then it is
-  // the game whose save was written last.
-  int last = -1, game = 0;
+  Owner owner = sInstance ? sInstance->OwedGame() : Owner();
+  int last = -1;
   bool inSlots = false;
-  for (size_t i = 0; i < doc->GetChildCount(); ++i) {
-    const TXmlNode* save = doc->GetChildAt(i);
-    const int slot = SlotOf(save);
-    if (slot != kAutosaveSlot && slot != kQuickSaveSlot) continue;
-    inSlots = true;
-    last = slot;
-    game = GameIdOf(save);
-  }
-  if (!inSlots) game = LastGameOf(doc);
-  if (!inSlots && game <= 0) {
+  if (owner.game <= 0) {
+    // The document keeps saves in the order they were last written, and
+    // moving a save aside or back keeps its place. The last game is the
+    // one the autosave and quick-save slots hold (the running game takes
+    // them as it starts or is loaded), else the one the document says was
+    // started or loaded last; a document of an older build says none, and
+    // then it is the game whose save was written last.
+    int game = 0;
     for (size_t i = 0; i < doc->GetChildCount(); ++i) {
       const TXmlNode* save = doc->GetChildAt(i);
       const int slot = SlotOf(save);
-      if (slot < 0) continue;
+      if (slot != kAutosaveSlot && slot != kQuickSaveSlot) continue;
+      inSlots = true;
       last = slot;
       game = GameIdOf(save);
     }
+    if (!inSlots) game = LastGameOf(doc);
+    if (!inSlots && game <= 0) {
+      for (size_t i = 0; i < doc->GetChildCount(); ++i) {
+        const TXmlNode* save = doc->GetChildAt(i);
+        const int slot = SlotOf(save);
+        if (slot < 0) continue;
+        last = slot;
+        game = GameIdOf(save);
+      }
+    }
+    if (game <= 0) return last;
+    owner.game = game;
   }
-  if (game <= 0) return last;
   // A game that holds the slots has no save of its own kept aside; a
   // marker no move can have made (one on the slots among them) is a save
   // of the game like any other.
@@ -1029,7 +1024,7 @@ int OSaveData::ContinueSlot() {
   for (size_t i = 0; i < doc->GetChildCount(); ++i) {
     const TXmlNode* save = doc->GetChildAt(i);
     const int slot = SlotOf(save);
-    if (slot < 0 || GameIdOf(save) != game || (inSlots && layout.IsKeptAside(save))) continue;
+    if (slot < 0 || !owner.Owns(GameIdOf(save), slot) || (inSlots && layout.IsKeptAside(save))) continue;
     last = slot;
   }
   return last;
