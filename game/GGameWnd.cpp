@@ -664,11 +664,14 @@ bool GGameWnd::SaveGame(int slot, const str& name, bool silent, Tell tell) {
   // The autosave and the quick save are another game's still when taking
   // them failed (or the document changed behind the game): they are taken
   // now, or this game's save is refused rather than written over that
-  // game's.
+  // game's, or beside it: a start from the two slots would take them for
+  // one game's, and its saves would write over the other's.
   const bool ownSlot = slot == kAutosaveSlot || slot == kQuickSaveSlot;
-  if (ownSlot && HoldsAnotherGamesSave(slot) && !data->TakeSlotsFor(GetOwner())) {
-    Report("save slot %d holds another game's save, which cannot be moved aside; the game is not saved",
-           slot);
+  if (ownSlot && SlotsHoldAnotherGamesSave() && !data->TakeSlotsFor(GetOwner())) {
+    Report(
+        "save slot %d: another game's save in the autosave or quick-save slot cannot be moved aside; "
+        "the game is not saved",
+        slot);
     TellNotSaved(tell);
     return false;
   }
@@ -712,7 +715,7 @@ bool GGameWnd::LoadGame(int slot, bool leftFor) {
   // still runs, never by the next heartbeat with the loaded game. Where it
   // takes the slots first, the save chosen is followed.
   OUsersManager* users = OUsersManager::GetInstance();
-  if (mAutosaveRequested && !(users && users->IsAutosaveOff()) && HoldsAnotherGamesSave(kAutosaveSlot))
+  if (mAutosaveRequested && !(users && users->IsAutosaveOff()) && SlotsHoldAnotherGamesSave())
     data->TakeSlotsFor(GetOwner(), &slot);
   MakeRequestedAutosave();
   // Whose the save is, asked before anything moves: another game's is
@@ -794,6 +797,10 @@ bool GGameWnd::LoadGame(int slot, bool leftFor) {
       owner = data->TakenUpOwner(slot);
     else if (game <= 0 && followed)
       owner.game = prepared.game;
+    else if (game <= 0 && slot < OSaveData::kFirstWindowSlot)
+      // Another game's save of no game known in the two slots: the game
+      // taken up from them whose number they still owe, when there is one.
+      owner = data->NumberOwed();
     mGameId = owner.game > 0 ? owner.game : data->NewGameId();
     mTakenUpUnnumbered = owner.unnumbered;
   }
@@ -806,6 +813,10 @@ bool GGameWnd::LoadGame(int slot, bool leftFor) {
 
 bool GGameWnd::HoldsAnotherGamesSave(int slot) const {
   return OSaveData::GetInstance()->HoldsAnotherGamesSave(slot, GetOwner());
+}
+
+bool GGameWnd::SlotsHoldAnotherGamesSave() const {
+  return HoldsAnotherGamesSave(kAutosaveSlot) || HoldsAnotherGamesSave(kQuickSaveSlot);
 }
 
 int GGameWnd::OwnQuickSaveSlot() const {
@@ -938,9 +949,7 @@ str GGameWnd::saveGameOnLeaving() {
   // moves them itself.
   int chosen = mLeavingFor;
   const bool writesSlots = !autosaveOff || HasQuickSaveWaiting();
-  if (mLeavingFor >= 0 && writesSlots &&
-      (HoldsAnotherGamesSave(kAutosaveSlot) || HoldsAnotherGamesSave(kQuickSaveSlot)))
-    data->TakeSlotsFor(GetOwner(), &chosen);
+  if (mLeavingFor >= 0 && writesSlots && SlotsHoldAnotherGamesSave()) data->TakeSlotsFor(GetOwner(), &chosen);
   // A quick save pressed under the menu the player now leaves by waits for
   // play that will not come: it is made here, in the place it was pressed,
   // and said once the leave's write lands (a store in the batch reaches the

@@ -77,8 +77,9 @@ class GGameWnd : public TWindow {
   enum class Tell { kInPlay, kAtOnce, kByCaller };
   // False when the save could not be stored (the player told as `tell`
   // says), also when the slot is the autosave's or the quick save's and
-  // another game's save stays there: those two slots are made the running
-  // game's first.
+  // another game's save stays in either of them: those two slots are made
+  // the running game's first, so no save of it ever stands beside another
+  // game's, which a later start would take for one game.
   bool SaveGame(int slot, const str& name, bool silent, Tell tell = Tell::kInPlay);
   // False when the slot holds no save: then nothing changes. A save of
   // another game (HoldsAnotherGamesSave), or any of the save window's
@@ -95,6 +96,8 @@ class GGameWnd : public TWindow {
   // 'x', the saves into the two slots and the moves of a load all ask.
   // Before a game runs, the two slots are the last game's, a row another's.
   bool HoldsAnotherGamesSave(int slot) const;
+  // Whether the autosave or the quick-save slot does.
+  bool SlotsHoldAnotherGamesSave() const;
   // The slot of the running game's own quick save, which 'x' loads: slot 1,
   // or the row it was kept aside in while another game's saves hold the
   // slots; -1 for none.

@@ -149,8 +149,7 @@ OSaveData* OSaveData::GetInstance() {
     if (OUsersManager* users = OUsersManager::GetInstance())
       sInstance->mListenerId = users->AddUserChangedListener([] {
         if (!sInstance) return;
-        // The game claimed was the last player's.
-        sInstance->mClaimOwed = false;
+        sInstance->DropClaimsOfPlayersGone();
         if (sInstance->mDocument) sInstance->ParseFor(CurrentUser());
       });
     sInstance->HookWrites();
@@ -382,12 +381,47 @@ uint64_t OSaveData::GetVersion() const {
   return prefs ? prefs->GetStamp(kPrefKey, CurrentUser()) : 0;
 }
 
+str OSaveData::ClaimKey() {
+  // The player playing now, whether or not their saves were read yet.
+  const int user = CurrentUser();
+  OUsersManager* users = OUsersManager::GetInstance();
+  if (user < 0 || !users) return "none";
+  const str name = users->GetUserName(user);
+  for (int other = 0; other < users->GetNumUsers(); ++other)
+    if (other != user && users->GetUserName(other) == name) return str();
+  return "player:" + name;
+}
+
+const OSaveData::Claimed* OSaveData::CurrentClaim() const {
+  const str key = ClaimKey();
+  if (key.empty()) return nullptr;
+  auto it = mClaims.find(key);
+  return it == mClaims.end() ? nullptr : &it->second;
+}
+
+void OSaveData::DropClaimsOfPlayersGone() {
+  OUsersManager* users = OUsersManager::GetInstance();
+  std::unordered_map<str, int> players;
+  for (int user = 0; users && user < users->GetNumUsers(); ++user)
+    ++players["player:" + users->GetUserName(user)];
+  // A player deleted and one of the same name made later is someone else.
+  for (auto it = mClaims.begin(); it != mClaims.end();) {
+    auto found = players.find(it->first);
+    const bool gone = it->first != "none" && (found == players.end() || found->second != 1);
+    it = gone ? mClaims.erase(it) : std::next(it);
+  }
+}
+
 void OSaveData::Claim(const Owner& owner) {
   HookWrites();
-  mClaim = owner;
-  // The player playing now, whether or not their saves were read yet.
-  mClaimUser = CurrentUser();
-  mClaimOwed = owner.game > 0;
+  const str key = ClaimKey();
+  if (key.empty()) return;
+  Claimed& claim = mClaims[key];
+  claim.game = owner;
+  claim.owed = owner.game > 0;
+  // The number owed stays owed through the next game's start or load:
+  // only a write that lands with it pays it.
+  if (owner.unnumbered && owner.game > 0) claim.numberOwed = owner.game;
 }
 
 OSaveData::Batch::Batch() {
@@ -678,16 +712,25 @@ struct Moves {
   bool going[2] = {false, false};          // the save in the slot is another game's
   int rows[2] = {-1, -1};                  // where it goes
   TXmlNode* back[2] = {nullptr, nullptr};  // the game's own kept aside, coming back
-  // The game's own of no game known (an older build's) staying, to take
-  // its number.
+  // Saves of no game known (an older build's) that take a number: the
+  // game's own, staying, or those of the game whose number they owe,
+  // moving aside as its own kept aside; and the number each takes.
   TXmlNode* numbered[2] = {nullptr, nullptr};
+  int number[2] = {0, 0};
   int rowsMissing = 0;
 };
 
 // With `untrusted`, the markers no move can have made are gathered too;
-// where they are is not needed to tell what moves.
-Moves PlanMoves(const TXmlNode* doc, const Layout& layout, const OSaveData::Owner& owner, bool untrusted) {
+// where they are is not needed to tell what moves. `numberOwed`: the game
+// whose number the two slots' saves of no game known owe
+// (OSaveData::NumberOwed), 0 for none.
+Moves PlanMoves(const TXmlNode* doc, const Layout& layout, const OSaveData::Owner& owner, bool untrusted,
+                int numberOwed = 0) {
   const int game = owner.game;
+  // The game they owe their number is theirs, however it was taken up
+  // again.
+  OSaveData::Owner mine = owner;
+  if (numberOwed > 0 && numberOwed == game) mine.unnumbered = true;
   Moves moves;
   for (size_t i = 0; untrusted && i < doc->GetChildCount(); ++i) {
     TXmlNode* save = doc->GetChildAt(i);
@@ -696,9 +739,12 @@ Moves PlanMoves(const TXmlNode* doc, const Layout& layout, const OSaveData::Owne
   std::vector<int> taken = layout.taken;
   const int kinds[] = {OSaveData::kAutosaveSlot, OSaveData::kQuickSaveSlot};
   for (int k : kinds) {
-    moves.going[k] = layout.Holds(k) && !owner.Owns(layout.heldGame[k], k);
-    if (!moves.going[k] && layout.held[k] && layout.heldGame[k] <= 0 && game > 0)
+    moves.going[k] = layout.Holds(k) && !mine.Owns(layout.heldGame[k], k);
+    const int number = moves.going[k] ? numberOwed : game;
+    if (layout.held[k] && layout.heldGame[k] <= 0 && number > 0) {
       moves.numbered[k] = const_cast<TXmlNode*>(layout.held[k]);
+      moves.number[k] = number;
+    }
   }
   // Out of their slots first, so the saves coming back have them to go to.
   for (int k : kinds) {
@@ -773,10 +819,11 @@ bool ApplyMoves(TXmlNode* doc, const Layout& layout, const Moves& moves, const O
       changed = true;
     }
     // Known by its number alone from now on: the mark in memory that made
-    // it the game's own lasts no longer than the game's window.
+    // it the game's own lasts no longer than the game's window. Numbered
+    // before it moves aside, it is named and marked as that game's.
     if (TXmlNode* save = moves.numbered[k]) {
       touched(save);
-      save->SetAttribute(kGameAttr, str::format("%d", owner.game));
+      save->SetAttribute(kGameAttr, str::format("%d", moves.number[k]));
       changed = true;
     }
   }
@@ -787,8 +834,8 @@ bool ApplyMoves(TXmlNode* doc, const Layout& layout, const Moves& moves, const O
     if (follow && *follow == k) followed = moves.rows[k];
     touched(save);
     save->SetAttribute(kSlotAttr, str::format("%d", moves.rows[k]));
-    // A save of no game known could never come back with its game: it
-    // waits as a row, by the name that says whose it was.
+    // A save of no game known that owes no number could never come back
+    // with its game: it waits as a row, by the name that says whose it was.
     if (OSaveData::GameIdOf(save) > 0) save->SetAttribute(kAsideAttr, str::format("%d", k));
     const str name = NumberedName(AsideBase(save, k), names);
     save->SetAttribute(kNameAttr, name);
@@ -818,8 +865,13 @@ bool OSaveData::HoldsAnotherGamesSave(int slot, const Owner& owner) {
 }
 
 OSaveData::Owner OSaveData::OwedGame() const {
-  if (!mClaimOwed || mClaimUser != CurrentUser()) return Owner();
-  return mClaim;
+  const Claimed* claim = CurrentClaim();
+  return claim && claim->owed ? claim->game : Owner();
+}
+
+OSaveData::Owner OSaveData::NumberOwed() const {
+  const Claimed* claim = CurrentClaim();
+  return claim && claim->numberOwed > 0 ? Owner{claim->numberOwed, true} : Owner();
 }
 
 OSaveData::Owner OSaveData::TakenUpOwner(int slot) {
@@ -829,6 +881,8 @@ OSaveData::Owner OSaveData::TakenUpOwner(int slot) {
   if (!save || slot >= kFirstWindowSlot) return {game, false};
   const Owner owed = OwedGame();
   if (owed.game > 0 && owed.Owns(game, slot)) return owed;
+  const Owner numbered = NumberOwed();
+  if (game <= 0 && numbered.game > 0) return numbered;
   // Only a game taken up from an older build's saves leaves one of them
   // beside a numbered save in the two slots: the build before this one
   // numbered only what it wrote.
@@ -867,9 +921,10 @@ OSaveData::TakeOver OSaveData::PlanTakeSlotsFor(int slot, const Owner& leaving, 
   // The game left takes the slots before it writes into them, as its
   // saves do (SaveGame): planned on a copy, as it would leave it.
   std::unique_ptr<TXmlNode> taken;
+  const int numberOwed = NumberOwed().game;
   if (leaving.game > 0 && (pendingAuto || pendingQuick)) {
     const Layout layout(doc);
-    const Moves moves = PlanMoves(doc, layout, leaving, false);
+    const Moves moves = PlanMoves(doc, layout, leaving, false, numberOwed);
     if (moves.rowsMissing > 0 || moves.going[kAutosaveSlot] || moves.going[kQuickSaveSlot]) {
       if (moves.rowsMissing > 0) {
         plan.autosave = moves.going[kAutosaveSlot];
@@ -879,21 +934,23 @@ OSaveData::TakeOver OSaveData::PlanTakeSlotsFor(int slot, const Owner& leaving, 
       }
       taken = doc->Clone();
       const Layout copied(taken.get());
-      ApplyMoves(taken.get(), copied, PlanMoves(taken.get(), copied, leaving, false), leaving, &slot,
-                 [](const TXmlNode*) {});
+      ApplyMoves(taken.get(), copied, PlanMoves(taken.get(), copied, leaving, false, numberOwed), leaving,
+                 &slot, [](const TXmlNode*) {});
       doc = taken.get();
     }
   }
   // As LoadGame numbers it: a save of no game known is a game of its own,
-  // whose number no save carries.
+  // whose number no save carries, or, in the two slots, the game whose
+  // number it owes.
   const TXmlNode* chosen = slot >= 0 ? Find(doc, slot) : nullptr;
   Owner game;
   game.game = chosen ? GameIdOf(chosen) : 0;
+  if (chosen && game.game <= 0 && slot < kFirstWindowSlot && numberOwed > 0) game = {numberOwed, true};
   Layout layout(doc);
   // As CreateSave will write them: the slot replaced by the game's save.
   if (pendingAuto) layout.Pending(kAutosaveSlot, std::max(leaving.game, 0));
   if (pendingQuick) layout.Pending(kQuickSaveSlot, std::max(leaving.game, 0));
-  const Moves moves = PlanMoves(doc, layout, game, false);
+  const Moves moves = PlanMoves(doc, layout, game, false, numberOwed);
   plan.autosave = moves.going[kAutosaveSlot];
   plan.quick = moves.going[kQuickSaveSlot];
   plan.rowsMissing = moves.rowsMissing;
@@ -904,7 +961,7 @@ bool OSaveData::TakeSlotsFor(const Owner& owner, int* follow) {
   Reload();
   Claim(owner);
   const Layout layout(mDocument.get());
-  const Moves moves = PlanMoves(mDocument.get(), layout, owner, true);
+  const Moves moves = PlanMoves(mDocument.get(), layout, owner, true, NumberOwed().game);
   if (moves.rowsMissing > 0) {
     Report("save data of player %d: no free save slot to keep %d save(s) of another game in; nothing moved",
            mUserIndex, moves.rowsMissing);
@@ -934,14 +991,17 @@ void OSaveData::BeforeWrite() {
   // Only the document as stored takes the claim's moves: one whose saves
   // are being written has its store to come, which writes again, and one
   // the preference no longer holds (another player's, a write refused)
-  // must not be written over it.
-  if (!mClaimOwed || !IsStored() || mClaimUser != mUserIndex) return;
+  // must not be written over it. The current player's saves are in
+  // memory, and only their claim.
+  const Claimed* claim = CurrentClaim();
+  if (!claim || !claim->owed || !IsStored()) return;
+  const Owner owner = claim->game;
   const Layout layout(mDocument.get());
-  const Moves moves = PlanMoves(mDocument.get(), layout, mClaim, false);
+  const Moves moves = PlanMoves(mDocument.get(), layout, owner, false, claim->numberOwed);
   // With no room, nothing moves until there is: the saves refuse it in
   // a word.
   if (moves.rowsMissing > 0) return;
-  if (ApplyMoves(mDocument.get(), layout, moves, mClaim, nullptr,
+  if (ApplyMoves(mDocument.get(), layout, moves, owner, nullptr,
                  [this](const TXmlNode* save) { MarkChanged(save); })) {
     if (!Stage()) return;
     mClaimStaged = true;
@@ -951,7 +1011,15 @@ void OSaveData::BeforeWrite() {
 
 void OSaveData::AfterWrite(bool written) {
   if (!written && mBatches > 0) mBatchRefused = true;
-  if (written && mClaimCarried) mClaimOwed = false;
+  // The player is the one whose claim the write carried: a write changes
+  // no player.
+  if (written && mClaimCarried) {
+    auto it = mClaims.find(ClaimKey());
+    if (it != mClaims.end()) {
+      it->second.owed = false;
+      it->second.numberOwed = 0;
+    }
+  }
   // Refused, the preference went back to what the file holds: so does
   // the document the claim changed.
   if (!written && mClaimStaged) Reload();
@@ -1039,7 +1107,9 @@ int OSaveData::GameIdOf(const TXmlNode* save) {
 int OSaveData::NewGameId() {
   Reload();
   // A game started and never saved keeps its number too: Continue names it.
-  std::vector<int> held{LastGameOf(mDocument.get())};
+  // So do the game whose moves the disk refused and the game whose number
+  // an older build's saves owe: neither is on the disk yet.
+  std::vector<int> held{LastGameOf(mDocument.get()), OwedGame().game, NumberOwed().game};
   for (size_t i = 0; i < mDocument->GetChildCount(); ++i) held.push_back(GameIdOf(mDocument->GetChildAt(i)));
   const int last = *std::max_element(held.begin(), held.end());
   if (last < std::numeric_limits<int>::max()) return last + 1;

@@ -121,16 +121,23 @@ class OSaveData {
   // The game played last while the moves it claimed are owed (Claim: a
   // write the disk refused), which Continue and 'x' at the title take up
   // whatever the disk holds; no number when nothing is owed, and what the
-  // disk holds says which game was played last.
+  // disk holds says which game was played last. The current player's: each
+  // keeps theirs for the run.
   Owner OwedGame() const;
+  // The game taken up from an older build's saves (those of no game known
+  // in the two slots) whose number no write that landed has put on them
+  // yet: the number they owe, as their own unnumbered. It goes with them
+  // whichever game is played next: moved aside for another game, they
+  // take it and are kept aside as that game's. No number when none is owed.
+  Owner NumberOwed() const;
   // Whose game a start from the title goes on as, taken up from the save
   // in `slot`, the autosave's or the quick save's: the game owed
   // (OwedGame) when the save is its own; else the save's number, or, for
-  // a save of no game known, the number of the save in the other slot (a
-  // game taken up from an older build's saves wrote it there before its
-  // number reached them); 0 when there is none, and a new one is the
-  // caller's. The two slots' saves of no game known are its own when it
-  // stands among them.
+  // a save of no game known, the number it owes (NumberOwed), else the
+  // number of the save in the other slot (a game taken up from an older
+  // build's saves wrote it there before its number reached them); 0 when
+  // there is none, and a new one is the caller's. The two slots' saves of
+  // no game known are its own when it stands among them.
   Owner TakenUpOwner(int slot);
   // The slot of `owner`'s quick save, which 'x' loads: slot 1 when the
   // save there is its own, else the row it was kept aside in while
@@ -177,8 +184,9 @@ class OSaveData {
   // The game played now is `owner`: until a write of the preferences lands
   // with the slots and the last game as TakeSlotsFor(owner) makes them,
   // every write carries those moves, whatever makes it (a save, an option,
-  // a player's name), so a move the disk refused is never lost. Dropped
-  // with a change of player.
+  // a player's name), so a move the disk refused is never lost. Each
+  // player's claim is their own, kept through a change of player and back,
+  // and carried only into their saves; a player deleted takes theirs away.
   void Claim(const Owner& owner);
   // The name the save of `slot` (the autosave or the quick save) takes when
   // it is moved aside for another game: which game, where it was saved and
@@ -203,9 +211,10 @@ class OSaveData {
   // on, carries the same number in "game". 0 for none: a save written
   // before games were told apart, which belongs to no game known.
   static int GameIdOf(const TXmlNode* save);
-  // A number neither a save of the document nor its last game carries, for
-  // a game starting: one above the largest, else (the largest is an int's
-  // last) the least one free.
+  // A number neither a save of the document, its last game, the game owed
+  // (OwedGame) nor the number owed (NumberOwed) carries, for a game
+  // starting: one above the largest, else (the largest is an int's last)
+  // the least one free.
   int NewGameId();
 
   // The save names by slot, read from the current player's preference;
@@ -262,13 +271,27 @@ class OSaveData {
   int mBatches = 0;            // Batch objects alive
   bool mBatchStored = false;   // a store waits for the last of them
   bool mBatchRefused = false;  // a write made while they live was refused
-  // The game claimed (Claim), for player mClaimUser; owed until a write
-  // lands whose document holds its moves. mClaimCarried: the write under
-  // way carries them; mClaimStaged: it carries a document the claim
-  // changed, which a refusal leaves to be read again.
-  Owner mClaim;
-  int mClaimUser = -2;
-  bool mClaimOwed = false;
+  // A player's claim (Claim): the game claimed, owed until a write lands
+  // whose document holds its moves, and the number owed (NumberOwed).
+  struct Claimed {
+    Owner game;
+    bool owed = false;
+    int numberOwed = 0;
+  };
+  // By player (ClaimKey), the claims of this run.
+  std::unordered_map<str, Claimed> mClaims;
+  // The key the current player's claim goes by: their name, which stays
+  // theirs when a player before them is deleted; "" for none, when another
+  // player bears the same name and the two cannot be told apart.
+  static str ClaimKey();
+  // The current player's claim, or null.
+  const Claimed* CurrentClaim() const;
+  // After a change of player: the claims of players who are no longer
+  // there, or can no longer be told apart, are dropped.
+  void DropClaimsOfPlayersGone();
+  // mClaimCarried: the write under way carries the current player's
+  // claim; mClaimStaged: it carries a document the claim changed, which a
+  // refusal leaves to be read again.
   bool mClaimCarried = false;
   bool mClaimStaged = false;
   TPrefs* mHookedPrefs = nullptr;

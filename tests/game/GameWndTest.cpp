@@ -767,36 +767,44 @@ TEST_F(GameWndTest, AnotherGamesSavesInTheSlotsAreMovedAsideOrTheSaveRefused) {
   Play();
   OSaveData* data = OSaveData::GetInstance();
   TPrefs* prefs = OUsersManager::GetInstance()->GetPrefs();
-  for (const str holder : {"99", ""}) {
-    auto document = [&](int lastRow) {
-      const str game = holder.empty() ? str() : str(" game=\"" + holder + "\"");
-      str doc = "<save_data>";
-      doc += str::format(R"(<save save_name="Autosave" ind="0"%s/><save save_name="Quick save" ind="1"%s/>)",
-                         game.c_str(), game.c_str());
-      for (int slot = OSaveData::kFirstWindowSlot; slot <= lastRow; ++slot)
-        doc += str::format(R"(<save save_name="Old %d" ind="%d" game="98"/>)", slot, slot);
-      return doc + "</save_data>";
-    };
-    for (bool autosave : {false, true}) {
-      SCOPED_TRACE(str(autosave ? "an autosave" : "a quick save") + " over game \"" + holder + "\"");
-      prefs->SetStr("save", document(OSaveData::kLastSlot), 0);
-      OPopupQueue::GetInstance()->LeaveGame();
-      const str before = OSaveData::ReadPreference();
-      EXPECT_FALSE(mWnd->SaveGame(autosave ? 0 : 1, "mine", true));
-      EXPECT_EQ(OSaveData::ReadPreference(), before);
-      EXPECT_EQ(OPopupQueue::GetInstance()->GetPending(), (std::deque<str>{"The game could not be saved"}));
-      // Two rows free: both of the other game's saves go there, then the
-      // game's own.
-      prefs->SetStr("save", document(OSaveData::kLastSlot - 2), 0);
-      EXPECT_TRUE(mWnd->SaveGame(autosave ? 0 : 1, "mine", true));
-      for (int row : {OSaveData::kLastSlot - 1, int(OSaveData::kLastSlot)}) {
-        EXPECT_TRUE(OSaveData::HasSave(row));
-        EXPECT_EQ(GameOf(row), holder.to_int());
+  // The other game's saves in both slots, or only in the slot not written:
+  // the game's save goes in beside none of them, where a start from the
+  // two slots would take the two games for one.
+  for (const str holder : {"99", ""})
+    for (const bool both : {true, false})
+      for (const bool autosave : {false, true}) {
+        SCOPED_TRACE(str(autosave ? "an autosave" : "a quick save") + " with game \"" + holder + "\"'s " +
+                     (both ? "in both slots" : "in the other slot"));
+        auto document = [&](int lastRow) {
+          const str game = holder.empty() ? str() : str(" game=\"" + holder + "\"");
+          str doc = "<save_data>";
+          if (both || !autosave)
+            doc += str::format(R"(<save save_name="Autosave" ind="0"%s/>)", game.c_str());
+          if (both || autosave)
+            doc += str::format(R"(<save save_name="Quick save" ind="1"%s/>)", game.c_str());
+          for (int slot = OSaveData::kFirstWindowSlot; slot <= lastRow; ++slot)
+            doc += str::format(R"(<save save_name="Old %d" ind="%d" game="98"/>)", slot, slot);
+          return doc + "</save_data>";
+        };
+        prefs->SetStr("save", document(OSaveData::kLastSlot), 0);
+        OPopupQueue::GetInstance()->LeaveGame();
+        const str before = OSaveData::ReadPreference();
+        EXPECT_FALSE(mWnd->SaveGame(autosave ? 0 : 1, "mine", true));
+        EXPECT_EQ(OSaveData::ReadPreference(), before);
+        EXPECT_EQ(OPopupQueue::GetInstance()->GetPending(), (std::deque<str>{"The game could not be saved"}));
+        // Two rows free: the other game's saves go there, then the game's
+        // own.
+        prefs->SetStr("save", document(OSaveData::kLastSlot - 2), 0);
+        EXPECT_TRUE(mWnd->SaveGame(autosave ? 0 : 1, "mine", true));
+        const int moved = both ? 2 : 1;
+        for (int row = OSaveData::kLastSlot - 1; row < OSaveData::kLastSlot - 1 + moved; ++row) {
+          EXPECT_TRUE(OSaveData::HasSave(row));
+          EXPECT_EQ(GameOf(row), holder.to_int());
+        }
+        EXPECT_EQ(OSaveData::HasSave(OSaveData::kLastSlot), both);
+        EXPECT_EQ(GameOf(autosave ? 0 : 1), mWnd->GetGameId());
+        EXPECT_FALSE(OSaveData::HasSave(autosave ? 1 : 0));
       }
-      EXPECT_EQ(GameOf(autosave ? 0 : 1), mWnd->GetGameId());
-      EXPECT_FALSE(OSaveData::HasSave(autosave ? 1 : 0));
-    }
-  }
   // Taken up from an older build's autosave (Continue, from the title),
   // the game writes over it and over that build's quick save, as that
   // build did.
@@ -948,12 +956,14 @@ TEST_F(GameWndTest, AQuickSaveWaitingInALeaveIsToldAsTheWriteLands) {
   } cases[] = {
       {"all lands", "<save_data></save_data>", false, "", {saved}, nullptr},
       {"the disk refuses", "<save_data></save_data>", true, "leave_not_saved", {}, nullptr},
+      // Nor does the autosave go in beside it, where a start from the two
+      // slots would take the two games for one: the leave asks.
       {"another game's quick save has no row to go to",
        full + theirQuick + "</save_data>",
        false,
-       "",
+       "leave_not_saved",
        {},
-       "The game could not be saved"},
+       nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -578,8 +578,8 @@ TEST_F(SaveDataTest, AStartFromTheSlotsGoesOnAsTheGameTheyHold) {
 
 // While the moves of the game played last are owed, the disk's slots hold
 // another game's saves: Continue and 'x' follow the game owed, wherever
-// its saves stand, and say truly when it has none. With nothing owed (a
-// new run, another player) the disk decides again.
+// its saves stand, and say truly when it has none. Another player's own
+// saves decide for them; back to the first player, the game is still owed.
 TEST_F(SaveDataTest, ContinueAndTheQuickSaveFollowTheGameOwed) {
   const str blocker = prefs()->GetPath() + ".tmp";
   OSaveData* data = OSaveData::GetInstance();
@@ -607,12 +607,85 @@ TEST_F(SaveDataTest, ContinueAndTheQuickSaveFollowTheGameOwed) {
     rmdir(blocker.c_str());
     EXPECT_EQ(OSaveData::ContinueSlot(), c.continued);
     EXPECT_EQ(data->QuickSaveSlotOf(data->OwedGame()), c.quick);
-    // Another player, and back: nothing owed.
     users->SetCurrentUser(1);
+    EXPECT_EQ(data->OwedGame().game, 0);
+    EXPECT_EQ(OSaveData::ContinueSlot(), -1);
     users->SetCurrentUser(0);
-    EXPECT_EQ(OSaveData::ContinueSlot(), 1);
-    EXPECT_EQ(data->QuickSaveSlotOf(data->OwedGame()), 1);
+    EXPECT_EQ(OSaveData::ContinueSlot(), c.continued);
+    EXPECT_EQ(data->QuickSaveSlotOf(data->OwedGame()), c.quick);
   }
+}
+
+// A game taken up from an older build's saves and left before a write
+// landed with its number: the next game's moves number them as that game's
+// and keep them aside as its own, the write refused or not; meanwhile no
+// game takes the number, and a start from the two slots is that game.
+TEST_F(SaveDataTest, TheNumberAnOlderBuildsSavesOweGoesWithThemAside) {
+  const str path = prefs()->GetPath();
+  const str blocker = path + ".tmp";
+  auto onDisk = [&path] { return TPrefs::ReadOnly(path.substr(0, path.rfind('/'))).GetStr("save", "", 0); };
+  const str older = R"(<save_data><save save_name="Autosave" ind="0"><current_scene id="hall"/></save>)"
+                    R"(<save save_name="Quick save" ind="1"><current_scene id="attic"/></save>)"
+                    R"(<save save_name="Five" ind="2" game="5"/></save_data>)";
+  const str aside =
+      R"x(<save_data last_game="7"><save save_name="Game 6, Hall (auto)" ind="3" game="6" aside="0">)x"
+      R"x(<current_scene id="hall"/></save><save save_name="Game 6, Attic (quick)" ind="4" game="6" aside="1">)x"
+      R"(<current_scene id="attic"/></save><save save_name="Five" ind="2" game="5"/></save_data>)";
+  OSaveData* data = OSaveData::GetInstance();
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "the disk refuses, then a write lands" : "the disk takes the write");
+    prefs()->SetStr("save", older, 0);
+    data->Reload();
+    data->Claim({6, true});  // taken up by the title's 'x'
+    if (refused) {
+      ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+      EXPECT_FALSE(data->TakeSlotsFor({7, false}));
+      rmdir(blocker.c_str());
+      EXPECT_EQ(Compact(onDisk()), Compact(older));
+      EXPECT_EQ(data->NumberOwed().game, 6);
+      EXPECT_EQ(data->NewGameId(), 8);
+      const OSaveData::Owner up = data->TakenUpOwner(1);
+      EXPECT_EQ(up.game, 6);
+      EXPECT_TRUE(up.unnumbered);
+      ASSERT_TRUE(prefs()->SetInt("musiclevel", 300, 0, true));
+    } else {
+      EXPECT_TRUE(data->TakeSlotsFor({7, false}));
+    }
+    EXPECT_EQ(Compact(onDisk()), Compact(aside));
+    EXPECT_EQ(data->NumberOwed().game, 0);
+    EXPECT_EQ(OSaveData::KeptAsideSlot(6, OSaveData::kQuickSaveSlot), 4);
+  }
+}
+
+// Each player's claim is their own: it waits through another player's
+// turn, goes into no one else's saves, follows its player when a player
+// before them is deleted, and goes with its player.
+TEST_F(SaveDataTest, AClaimStaysWithItsPlayer) {
+  const str blocker = prefs()->GetPath() + ".tmp";
+  OSaveData* data = OSaveData::GetInstance();
+  users->CreateNewUser("Cy");
+  const str slots =
+      R"(<save_data><save save_name="Autosave" ind="0" game="2"/><save save_name="Quick save" ind="1" game="2"/>)"
+      R"(</save_data>)";
+  for (int user = 0; user < 3; ++user) prefs()->SetStr("save", slots, user);
+  users->SetCurrentUser(1);  // Bo plays game 1 while the disk refuses
+  ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+  EXPECT_FALSE(data->TakeSlotsFor({1, false}));
+  rmdir(blocker.c_str());
+  users->SetCurrentUser(2);
+  EXPECT_EQ(data->OwedGame().game, 0);
+  ASSERT_TRUE(prefs()->SetInt("musiclevel", 300, 2, true));
+  EXPECT_EQ(Compact(Pref(2)), Compact(slots));
+  EXPECT_EQ(Compact(Pref(1)), Compact(slots));
+  users->DeleteUser(0);  // Ada: Bo is player 0 now
+  users->SetCurrentUser(0);
+  ASSERT_EQ(users->GetCurrentUserName(), "Bo");
+  EXPECT_EQ(data->OwedGame().game, 1);
+  users->DeleteUser(0);
+  users->CreateNewUser("Bo");  // another Bo
+  EXPECT_EQ(data->OwedGame().game, 0);
+  ASSERT_TRUE(prefs()->SetInt("musiclevel", 200, 1, true));
+  EXPECT_EQ(Pref(1), "(unset)");
 }
 
 TEST_F(SaveDataTest, APlayerChangeNeverWritesOnePlayersSlotsOverAnothers) {
