@@ -259,6 +259,56 @@ function saves.load_other()
   error("\"Other\" is not listed", 2)
 end
 
+-- At the title, the Players window: the player `name` made current by two
+-- clicks on their row, or, new, made by "New player"; back at the title.
+function saves.choose_player(name, new)
+  demo.click_on("btn_Players")
+  tick(10)
+  assert(top_modal() == "profiles", tostring(top_modal()))
+  if new then
+    demo.click_on("btnNew")
+    demo.click_on("nameedit")
+    type_text(name)
+    demo.click_on("btn_Ok")
+    assert(top_modal() == "profiles", "the name was not taken: " .. tostring(text("entername_note")))
+    demo.click_on("btnBack")
+  else
+    local row
+    for i = 0, 4 do
+      if text("profile" .. i) == name and window("profile" .. i) == "shown" then row = "profile" .. i end
+    end
+    assert(row, name .. " is not listed")
+    demo.click_on(row)
+    demo.click_on(row)
+  end
+  tick_until(function() return top_modal() == "mainmenu" end, 100, "the title again")
+  assert(tostring(text("welcome")):find(name, 1, true), "welcomed: " .. tostring(text("welcome")))
+  tick(10)
+end
+
+-- The saves of `document` (the save data) of slot 2 and up, each as its
+-- text stands, and in which slot each of slots 0 and 1 holds what.
+function saves.by_slot(document)
+  local rows, slots = {}, {}
+  for save in document:gmatch("<save [^>]*/>") do rows[#rows + 1] = save end
+  for save in document:gmatch("<save [^>]*[^/]>.-</save>") do rows[#rows + 1] = save end
+  local kept = {}
+  for _, save in ipairs(rows) do
+    local slot = tonumber(save:match('^<save [^>]* ind="(%d+)"'))
+    if slot and slot < 2 then slots[slot] = save else kept[#kept + 1] = save end
+  end
+  return kept, slots
+end
+
+-- Fails, saying `what`, unless every save of `before` (the save data) of
+-- slot 2 and up stands in `after` as it was written.
+function saves.rows_kept(before, after, what)
+  local kept = saves.by_slot(before)
+  for _, save in ipairs(kept) do
+    assert(after:find(save, 1, true), what .. ": a save lost or changed: " .. save:sub(1, 120))
+  end
+end
+
 -- The disk made to refuse the preferences' writes (`on`), as a full disk
 -- would: a folder stands where the file's temporary copy is written.
 function saves.refuse_writes(on)
