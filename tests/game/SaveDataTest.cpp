@@ -616,6 +616,31 @@ TEST_F(SaveDataTest, ContinueAndTheQuickSaveFollowTheGameOwed) {
   }
 }
 
+// A move with no row to go to is made by no write, which would leave the
+// other game's save where the running game's own go; the first write that
+// lands once a row is free makes it.
+TEST_F(SaveDataTest, AMoveWithNoRowWaitsForOne) {
+  auto document = [](int lastRow) {
+    str doc = R"(<save_data><save save_name="Quick save" ind="1"/>)";
+    for (int row = OSaveData::kFirstWindowSlot; row <= lastRow; ++row)
+      doc += str::format(R"(<save save_name="Old %d" ind="%d" game="9"/>)", row, row);
+    return doc + "</save_data>";
+  };
+  prefs()->SetStr("save", document(OSaveData::kLastSlot), 0);
+  OSaveData* data = OSaveData::GetInstance();
+  EXPECT_FALSE(data->TakeSlotsFor({10, false}));
+  ASSERT_TRUE(prefs()->SetInt("musiclevel", 300, 0, true));
+  EXPECT_EQ(Pref(0), document(OSaveData::kLastSlot));
+  EXPECT_EQ(data->OwedGame().game, 10);
+  prefs()->SetStr("save", document(OSaveData::kLastSlot - 1), 0);
+  data->Reload();
+  ASSERT_TRUE(prefs()->SetInt("musiclevel", 200, 0, true));
+  EXPECT_EQ(data->OwedGame().game, 0);
+  EXPECT_FALSE(OSaveData::HasSave(OSaveData::kQuickSaveSlot));
+  ASSERT_NE(data->FindSave(OSaveData::kLastSlot), nullptr);
+  EXPECT_EQ(data->FindSave(OSaveData::kLastSlot)->GetAttribute("save_name"), "Old game, Somewhere (quick)");
+}
+
 // A game taken up from an older build's saves and left before a write
 // landed with its number: the next game's moves number them as that game's
 // and keep them aside as its own, the write refused or not; meanwhile no
