@@ -5,7 +5,8 @@
 -- title, Players: a new player "Other", whose title knows no game of the
 -- first player's, and back to the first player: Continue takes A up, and
 -- so does 'x', as they do without the change of player. The disk refuses
--- throughout, so nothing of A's reached it.
+-- throughout, so nothing of A's reached it; once it is back, A's leave
+-- makes the moves owed, in the first player's saves alone.
 
 local demo = require("lib.demo")
 local walk = require("lib.walk")
@@ -60,5 +61,19 @@ for i, case in ipairs(starts) do
   assert(held() == "lamp", case.what .. ": A not taken up: " .. tostring(held()))
   demo.close_hints()
 end
+
+-- The disk back, the first write that lands (A left by "Main menu") makes
+-- the moves owed in the first player's saves alone.
 saves.refuse_writes(false)
+saves.to_menu()
+local document = pref("save", 0)
+local a = stored:match('save_name="Trip" ind="%d+" game="(%d+)"')
+local b = stored:match('<save [^>]*ind="1" game="(%d+)"')
+assert(a and b and a ~= b, stored)
+assert(document:find('<save_data last_game="' .. a .. '"', 1, true), "A is not the last game: " .. document)
+for slot = 0, 1 do
+  assert(document:find('<save [^>]*ind="' .. slot .. '" game="' .. a .. '"'), "slot " .. slot .. " is not A's")
+end
+assert(document:find(string.format('save_name="Game %s, %s (quick)"', b, string_table("place_hall")), 1, true),
+       "B's quick save not kept aside: " .. document)
 assert(pref("save", 1) == nil, "the other player has saves: " .. tostring(pref("save", 1)))
