@@ -19,26 +19,9 @@ local saves = require("lib.saves")
 local quick = string_table("quicksave")
 
 -- Game A: the lamp, "Trip" and a quick save in the living room; Main menu
--- keeps it in its autosave there.
-saves.new_game_with_lamp()
-key("escape")
-demo.click_on("btn_Save")
-tick(2)
-type_text("Trip")
-key("enter")
-saves.back_to_game()
-key("t")
-tick(2)
-saves.to_menu()
--- Game B: its autosave in the living room, its quick save in the hall.
-saves.new_game()
-demo.close_hints()
-walk.to("hall")
-key("t")
-tick(2)
-local a = save_document():match('save_name="Trip" ind="%d+" game="(%d+)"')
-local b = save_document():match('save_name="Autosave" ind="0" game="(%d+)"')
-assert(a and b and a ~= b, save_document())
+-- keeps it in its autosave there. Game B: its autosave in the living room,
+-- its quick save in the hall.
+local a, b = saves.two_games()
 local function count(game)
   local _, n = save_document():gsub('<save [^>]*game="' .. game .. '"', "")
   return n

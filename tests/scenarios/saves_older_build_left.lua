@@ -41,15 +41,10 @@ demo.wait_active("range")
 assert(held() == "tin_medal", "Five did not load: " .. tostring(held()))
 demo.close_hints()
 
--- The saves kept aside as the game's, by kind: name and number.
+-- The game's saves kept aside, by its number.
 local document = pref("save", 0)
 assert(document == save_document(), "the saves in memory are not the disk's")
-local kept = {}
-for tag in document:gmatch("<save [^>]*>") do
-  local kind = tag:match(' aside="(%d)"')
-  if kind then kept[tonumber(kind)] = {name = tag:match(' save_name="([^"]*)"'), game = tag:match(' game="(%d+)"')} end
-  assert(not tag:find('save_name="' .. string_table("save_earlier_game"), 1, true), "an older build's save as no game's: " .. tag)
-end
+local kept = saves.kept_aside(document)
 assert(kept[0] and kept[1], "the game's saves not kept aside: " .. document)
 local game = kept[0].game
 assert(game ~= "5" and kept[1].game == game, "kept aside as two games': " .. kept[0].game .. ", " .. tostring(kept[1].game))
@@ -58,14 +53,4 @@ assert(kept[1].name == string.format("Game %s, %s (quick)", game, string_table("
 
 -- Back in the game by its autosave's row, Five kept aside in one write;
 -- 'x' loads the game's own quick save, brought back with it.
-saves.load_row(kept[0].name)
-tick(1)
-assert(top_modal() ~= "yesnobox", "the leave asked: " .. tostring(text("leave_question")))
-demo.wait_active("hall")
-assert(held() == "ring", "the game's autosave did not load: " .. tostring(held()))
-demo.close_hints()
-key("x")
-saves.never_told("hint_no_quick_save", "x", 5)
-demo.wait_active("attic")
-assert(held() == "ring", "x: " .. tostring(held()))
-assert(save_document():find('<save [^>]*ind="1" game="' .. game .. '"'), "the quick save is not back: " .. save_document())
+saves.back_to_chapter_game(kept[0].name, "hall", game)

@@ -28,12 +28,7 @@ local document = pref("save", 0)
 assert(document == save_document(), "the saves in memory are not the disk's")
 local new = document:match('<save [^>]*ind="1" game="(%d+)"')
 assert(new, "the new game's quick save: " .. document)
-local kept = {}
-for tag in document:gmatch("<save [^>]*>") do
-  local kind = tag:match(' aside="(%d)"')
-  if kind then kept[tonumber(kind)] = {name = tag:match(' save_name="([^"]*)"'), game = tag:match(' game="(%d+)"')} end
-  assert(not tag:find('save_name="' .. string_table("save_earlier_game"), 1, true), "an older build's save as no game's: " .. tag)
-end
+local kept = saves.kept_aside(document)
 assert(kept[0] and kept[1], "the older build's saves not kept aside as a game's: " .. document)
 local left = kept[0].game
 assert(kept[1].game == left and left ~= new, "numbered " .. left .. " and " .. tostring(kept[1].game) .. ", the new game " .. new)
@@ -42,14 +37,4 @@ for kind, words in pairs({[0] = "(auto)", [1] = "(quick)"}) do
   assert(kept[kind].name == name, kept[kind].name)
 end
 
-saves.load_row(kept[1].name)
-tick(1)
-assert(top_modal() ~= "yesnobox", "the leave asked: " .. tostring(text("leave_question")))
-demo.wait_active("attic")
-assert(held() == "ring", "the game left did not load: " .. tostring(held()))
-demo.close_hints()
-key("x")
-saves.never_told("hint_no_quick_save", "x", 5)
-demo.wait_active("attic")
-assert(held() == "ring", "x: " .. tostring(held()))
-assert(save_document():find('<save [^>]*ind="1" game="' .. left .. '"'), "the quick save is not back: " .. save_document())
+saves.back_to_chapter_game(kept[1].name, "attic", left)

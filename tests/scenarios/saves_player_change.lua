@@ -12,23 +12,9 @@ local demo = require("lib.demo")
 local walk = require("lib.walk")
 local saves = require("lib.saves")
 
--- Game A: the lamp, "Trip" and a quick save in the living room; Main menu
--- keeps it in its autosave there. Game B: its quick save in the hall.
-saves.new_game_with_lamp()
-key("escape")
-demo.click_on("btn_Save")
-tick(2)
-type_text("Trip")
-key("enter")
-saves.back_to_game()
-key("t")
-tick(2)
-saves.to_menu()
-saves.new_game()
-demo.close_hints()
-walk.to("hall")
-key("t")
-tick(2)
+-- Game A: the lamp, "Trip" and a quick save in the living room, its
+-- autosave there; game B's quick save in the hall.
+local a, b = saves.two_games()
 local stored = pref("save", 0)
 
 saves.refuse_writes(true)
@@ -67,9 +53,6 @@ end
 saves.refuse_writes(false)
 saves.to_menu()
 local document = pref("save", 0)
-local a = stored:match('save_name="Trip" ind="%d+" game="(%d+)"')
-local b = stored:match('<save [^>]*ind="1" game="(%d+)"')
-assert(a and b and a ~= b, stored)
 assert(document:find('<save_data last_game="' .. a .. '"', 1, true), "A is not the last game: " .. document)
 for slot = 0, 1 do
   assert(document:find('<save [^>]*ind="' .. slot .. '" game="' .. a .. '"'), "slot " .. slot .. " is not A's")

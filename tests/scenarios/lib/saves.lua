@@ -309,6 +309,67 @@ function saves.rows_kept(before, after, what)
   end
 end
 
+-- Two games, each kept to a player's means: game A with the lamp, "Trip"
+-- and a quick save in the living room, kept in its autosave there by
+-- "Main menu"; then game B, its autosave in the living room and its quick
+-- save in the hall, on screen. The numbers of A and B.
+function saves.two_games()
+  saves.new_game_with_lamp()
+  key("escape")
+  demo.click_on("btn_Save")
+  tick(2)
+  type_text("Trip")
+  key("enter")
+  saves.back_to_game()
+  key("t")
+  tick(2)
+  saves.to_menu()
+  saves.new_game()
+  demo.close_hints()
+  require("lib.walk").to("hall")
+  key("t")
+  tick(2)
+  local a = save_document():match('save_name="Trip" ind="%d+" game="(%d+)"')
+  local b = save_document():match('save_name="Autosave" ind="0" game="(%d+)"')
+  assert(a and b and a ~= b, save_document())
+  return a, b
+end
+
+-- The saves of `document` (the save data) a move kept aside, by the slot
+-- they came from (0 the autosave, 1 the quick save): each one's name and
+-- game. Fails when a move kept an older build's save as no game's ("Old
+-- game").
+function saves.kept_aside(document)
+  local kept = {}
+  for tag in document:gmatch("<save [^>]*>") do
+    local kind = tag:match(' aside="(%d)"')
+    if kind then
+      kept[tonumber(kind)] = {name = tag:match(' save_name="([^"]*)"'), game = tag:match(' game="(%d+)"')}
+    end
+    assert(not tag:find('save_name="' .. string_table("save_earlier_game"), 1, true),
+           "an older build's save kept as no game's: " .. tag)
+  end
+  return kept
+end
+
+-- From play, the row `row` loaded with no question: the game taken up
+-- from the first chapter's saves (game `game`) comes back in the scene
+-- `at`, ring in hand, and 'x' there loads its own quick save, back in
+-- slot 1, in the attic.
+function saves.back_to_chapter_game(row, at, game)
+  saves.load_row(row)
+  tick(1)
+  assert(top_modal() ~= "yesnobox", "the leave asked: " .. tostring(text("leave_question")))
+  demo.wait_active(at)
+  assert(held() == "ring", row .. " did not load: " .. tostring(held()))
+  demo.close_hints()
+  key("x")
+  saves.never_told("hint_no_quick_save", "x", 5)
+  demo.wait_active("attic")
+  assert(held() == "ring", "x: " .. tostring(held()))
+  assert(save_document():find('<save [^>]*ind="1" game="' .. game .. '"'), "the quick save is not back: " .. save_document())
+end
+
 -- The disk made to refuse the preferences' writes (`on`), as a full disk
 -- would: a folder stands where the file's temporary copy is written.
 function saves.refuse_writes(on)
