@@ -211,6 +211,8 @@ void OUsersManager::ChangeCurrentUserName(const str& name) {
   // set a global value instead.
   if (cur < 0) return;
   mPrefs->SetStr(kName, BoundedName(name), cur, true);
+  // The save data tells its players apart by name.
+  NotifyUserChanged();
 }
 
 void OUsersManager::DeleteUser(int index) {

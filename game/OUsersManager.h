@@ -47,8 +47,9 @@ class OUsersManager {
   // Whether the current player turned autosaves off ("autosaveoff" 1).
   bool IsAutosaveOff() const;
 
-  // Told after every change of the current player, so whatever caches a
-  // player's data (the save data) follows it. Returns an id for removal.
+  // Told after every change of the current player, and of their name, so
+  // whatever caches a player's data (the save data) follows it. Returns an
+  // id for removal.
   int AddUserChangedListener(std::function<void()> listener);
   void RemoveUserChangedListener(int id);
 

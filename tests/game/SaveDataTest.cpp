@@ -711,6 +711,13 @@ TEST_F(SaveDataTest, AClaimStaysWithItsPlayer) {
   EXPECT_EQ(data->OwedGame().game, 0);
   ASSERT_TRUE(prefs()->SetInt("musiclevel", 200, 1, true));
   EXPECT_EQ(Pref(1), "(unset)");
+  // A player renamed is not the player a new one of the old name is.
+  ASSERT_EQ(mkdir(blocker.c_str(), 0755), 0);
+  EXPECT_FALSE(data->TakeSlotsFor({3, false}));
+  rmdir(blocker.c_str());
+  users->ChangeCurrentUserName("Di");
+  users->CreateNewUser("Bo");
+  EXPECT_EQ(data->OwedGame().game, 0);
 }
 
 TEST_F(SaveDataTest, APlayerChangeNeverWritesOnePlayersSlotsOverAnothers) {
