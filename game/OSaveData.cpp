@@ -381,15 +381,24 @@ uint64_t OSaveData::GetVersion() const {
   return prefs ? prefs->GetStamp(kPrefKey, CurrentUser()) : 0;
 }
 
+namespace {
+// The key of a claim: that of a player by name, or of no player (the saves
+// kept as global values).
+const char* const kNoPlayerKey = "none";
+str PlayerKey(const str& name) {
+  return "player:" + name;
+}
+}  // namespace
+
 str OSaveData::ClaimKey() {
   // The player playing now, whether or not their saves were read yet.
   const int user = CurrentUser();
   OUsersManager* users = OUsersManager::GetInstance();
-  if (user < 0 || !users) return "none";
+  if (user < 0 || !users) return kNoPlayerKey;
   const str name = users->GetUserName(user);
   for (int other = 0; other < users->GetNumUsers(); ++other)
     if (other != user && users->GetUserName(other) == name) return str();
-  return "player:" + name;
+  return PlayerKey(name);
 }
 
 const OSaveData::Claimed* OSaveData::CurrentClaim() const {
@@ -403,11 +412,11 @@ void OSaveData::DropClaimsOfPlayersGone() {
   OUsersManager* users = OUsersManager::GetInstance();
   std::unordered_map<str, int> players;
   for (int user = 0; users && user < users->GetNumUsers(); ++user)
-    ++players["player:" + users->GetUserName(user)];
+    ++players[PlayerKey(users->GetUserName(user))];
   // A player deleted and one of the same name made later is someone else.
   for (auto it = mClaims.begin(); it != mClaims.end();) {
     auto found = players.find(it->first);
-    const bool gone = it->first != "none" && (found == players.end() || found->second != 1);
+    const bool gone = it->first != kNoPlayerKey && (found == players.end() || found->second != 1);
     it = gone ? mClaims.erase(it) : std::next(it);
   }
 }
